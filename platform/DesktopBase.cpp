@@ -127,4 +127,9 @@ void DesktopBase::DeliverToAll(Message message)
     }
 }
 
+std::string Transcript(const MessageBox& box)
+{
+    return box.title + ": " + box.text + '\n';
+}
+
 } // namespace Os

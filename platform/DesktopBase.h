@@ -33,6 +33,8 @@ protected:
     // Turns one event from outside into messages, if it gives any. False when none is waiting.
     virtual bool TakeEvent() = 0;
 
+    bool HasQueuedMessages() const { return !m_Queue.empty(); }
+
     // Oldest first.
     const std::vector<WindowBase*>& Windows() const { return m_vWindows; }
 
@@ -64,5 +66,8 @@ private:
     bool m_bTimersServed = false;
     bool m_bOwesDeactivation = false;
 };
+
+// A box as the error output shows it.
+std::string Transcript(const MessageBox& box);
 
 } // namespace Os

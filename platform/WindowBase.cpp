@@ -101,6 +101,11 @@ void WindowBase::PostMouse(MessageId id, Point position, int value)
     Post({.id = id, .value = value, .position = position});
 }
 
+void WindowBase::PostSize(SizeChange change)
+{
+    Post({.id = MessageId::Size, .value = static_cast<int>(change)});
+}
+
 void WindowBase::HandleByDefault(const Message& message)
 {
     const auto isCommand = [&](SystemCommand command) {

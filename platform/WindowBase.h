@@ -33,6 +33,8 @@ public:
     // With the HitTest and SetCursor that announce it.
     void PostMouse(MessageId id, Point position, int value = 0);
 
+    void PostSize(SizeChange change);
+
 protected:
     WindowBase(DesktopBase& desktop, WindowListener& listener);
 

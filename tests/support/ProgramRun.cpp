@@ -1,0 +1,100 @@
+#include "tests/support/ProgramRun.h"
+
+#include <gtest/gtest.h>
+
+namespace Testing {
+
+ProgramRun::ProgramRun(ScriptedPlatform& platform, std::function<int()> program)
+    : m_Platform(platform)
+{
+    Scheduler& threads = platform.GetThreads();
+    platform.GetDesktop().onIdle = [this] { OnIdle(); };
+    m_pThread = threads.Start("program", [this, &threads, id = threads.CurrentId(), program = std::move(program)] {
+        threads.Impersonate(id);
+        RunProgram(program);
+    });
+    RunUntil([] { return true; });
+}
+
+ProgramRun::~ProgramRun()
+{
+    Close();
+    m_Platform.GetDesktop().onIdle = nullptr;
+}
+
+void ProgramRun::Wait(uint32_t milliseconds)
+{
+    WaitUntil([] { return false; }, milliseconds);
+}
+
+bool ProgramRun::WaitUntil(const std::function<bool()>& condition, uint32_t timeout)
+{
+    const VirtualClock& clock = m_Platform.GetClock();
+    const int64_t deadline = clock.Nanoseconds() + timeout * Os::Clock::kCountsPerTick;
+    bool met = false;
+    RunUntil([&] {
+        met = condition();
+        return met || clock.Nanoseconds() >= deadline;
+    });
+    return met;
+}
+
+std::optional<int> ProgramRun::WaitForExit(uint32_t timeout)
+{
+    Wait(timeout);
+    return m_ExitCode;
+}
+
+int ProgramRun::Close()
+{
+    // Dialog windows go first, each with a moment to close in.
+    constexpr uint32_t kMoment = 500;
+    for (uint32_t waited = 0; !m_ExitCode && waited < kPatience; waited += kMoment) {
+        if (m_Platform.GetDesktop().WindowCount() > 0)
+            Window().RequestClose();
+        Wait(kMoment);
+    }
+    Abort();
+    return m_ExitCode.value_or(kAborted);
+}
+
+void ProgramRun::Abort()
+{
+    m_bAborting = true;
+    RunUntil([] { return false; });
+}
+
+void ProgramRun::RunUntil(std::function<bool()> shouldPause)
+{
+    if (m_ExitCode)
+        return;
+    m_ShouldPause = std::move(shouldPause);
+    m_bProgramsTurn = true;
+    m_Platform.GetThreads().WaitFor([this] { return !m_bProgramsTurn; });
+}
+
+void ProgramRun::RunProgram(const std::function<int()>& program)
+{
+    try {
+        m_ExitCode = program();
+    } catch (const ProcessExit& exit) {
+        m_ExitCode = exit.code;
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << "The program threw: " << error.what();
+        m_ExitCode = kAborted;
+    }
+    m_bProgramsTurn = false;
+}
+
+void ProgramRun::OnIdle()
+{
+    // The test's turn means that the test itself is pumping, through a call into the program.
+    if (!m_bProgramsTurn || !m_ShouldPause())
+        return;
+    m_bProgramsTurn = false;
+    m_Platform.GetThreads().WaitFor([this] { return m_bProgramsTurn; });
+    if (m_bAborting)
+        throw ProcessExit{kAborted};
+}
+
+} // namespace Testing
