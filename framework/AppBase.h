@@ -5,8 +5,10 @@
 
 #include "framework/AppSettings.h"
 #include "framework/base/TRect.h"
+#include "framework/media/MediaHost.h"
 #include "framework/widgets/ButtonListener.h"
 #include "framework/widgets/DialogListener.h"
+#include "framework/widgets/WidgetHost.h"
 
 #include <cstdint>
 #include <memory>
@@ -16,6 +18,9 @@
 #include <string_view>
 #include <vector>
 
+class MusicChannel;
+class SoundEngine;
+
 namespace Fw {
 
 class BitMask;
@@ -24,12 +29,11 @@ class DDImage;
 class DDInterface;
 class Dialog;
 class Image;
-class MusicChannel;
 class ResourceManager;
-class SharedImageRef;
 class Widget;
 class WidgetManager;
 struct AppParts;
+enum class DialogButtons;
 
 // Thrown by AppBase::DoExit. The entry function catches it and returns the code, so that the application is
 // destroyed and its threads are joined on that road too.
@@ -37,7 +41,7 @@ struct ExitRequest {
     int code = 0;
 };
 
-class AppBase : public ButtonListener, public DialogListener {
+class AppBase : public ButtonListener, public DialogListener, public WidgetHost, public MediaHost {
 public:
     static constexpr int kNoCursor = 11;
 
@@ -56,6 +60,7 @@ public:
 
     WidgetManager& GetWidgetManager() const;
     ResourceManager& GetResourceManager() const;
+    SoundEngine& GetSoundEngine() const;
     MusicChannel& GetMusicChannel(int index = 0) const; // 0 or 1
     DDInterface* GetDisplay() const;                    // null until the first MakeWindow
     // The collaborators, for each other and for tests.
@@ -121,12 +126,10 @@ public:
     virtual void SetAlphaDisabled(bool disabled);
     // Switches 3D acceleration on or off.
     void InitDDInterface(bool is3D, bool reinit);
-    bool Is3DAccelerated() const;
+    bool Is3DAccelerated() const override;
     bool IsActive() const;
     bool IsMouseIn() const;
     virtual bool CanRestoreWindow();
-    // The zoom that widgets follow: its fixed point and its factor.
-    virtual void GetScreenScale(float* pointX, float* pointY, float* scale);
 
     // Keys and cursor
     virtual bool SwallowsSysChar(char character);
@@ -140,9 +143,10 @@ public:
     static void SetCursorImage(int cursorId);
 
     // Images. Those that load give null for a file that cannot be decoded.
-    virtual std::unique_ptr<DDImage> GetImage(const std::string& path, bool commitBits = true);
-    virtual SharedImageRef GetSharedImage(const std::string& fileName, const std::string& variant = {},
-                                          bool* created = nullptr);
+    virtual std::unique_ptr<DDImage> GetImage(std::string_view path, bool commitBits = true);
+    std::unique_ptr<MemoryImage> GetUnsharedImage(std::string_view fileName) override;
+    // A name that begins with "!" gives an empty image, for the caller to draw into.
+    SharedImageRef GetSharedImage(std::string_view fileName, std::string_view variant, bool* created) override;
     std::unique_ptr<DDImage> CreateImageCopy(Image& source, const TRect& area);
     void CleanSharedImages();
     virtual void ProcessImageFlags();
@@ -153,14 +157,14 @@ public:
 
     // Dialogs. Yes on dialog n arrives as button 2000 + n, and no as 3000 + n.
     virtual std::unique_ptr<Dialog> NewDialog(int id, bool modal, const std::string& header, const std::string& lines,
-                                              const std::string& footer, int buttonMode);
+                                              const std::string& footer, DialogButtons buttons);
     virtual Dialog& DoDialog(int id, bool modal, const std::string& header, const std::string& lines,
-                             const std::string& footer, int buttonMode);
+                             const std::string& footer, DialogButtons buttons);
     virtual Dialog* GetDialog(int id);
     virtual void AddDialogPtr(std::unique_ptr<Dialog> dialog);
     virtual void AddDialog(int id, std::unique_ptr<Dialog> dialog);
     virtual bool KillDialogPtr(Dialog& dialog);
-    virtual bool KillDialogId(int id);
+    bool KillDialogId(int id) override;
     // Without `deleteWidget` the dialog is the caller's to delete.
     virtual bool KillDialog(int id, bool removeWidget, bool deleteWidget);
     virtual int GetDialogCount();
@@ -170,11 +174,11 @@ public:
     // System message boxes, which go to the error log in screen-saver mode. Popup is for fatal errors.
     virtual void BeginPopup();
     virtual void EndPopup();
-    virtual int MsgBox(const std::string& text, const std::string& title, uint32_t flags = 0);
-    virtual int MsgBoxW(const std::u16string& text, const std::u16string& title, uint32_t flags = 0);
-    virtual void Popup(const std::string& text);
-    virtual void PopupW(const std::u16string& text);
-    virtual void LogScreenError(const std::string& text);
+    virtual int MsgBox(std::string_view text, std::string_view title, uint32_t flags = 0);
+    virtual int MsgBoxW(std::u16string_view text, std::u16string_view title, uint32_t flags = 0);
+    void Popup(std::string_view text) override;
+    virtual void PopupW(std::u16string_view text);
+    virtual void LogScreenError(std::string_view text);
 
     // Registry. Everything fails while the registry key is empty.
     virtual void WriteToRegistry();
@@ -201,12 +205,20 @@ public:
     virtual void Unmute(bool autoMute);
 
     // The desktop
-    void CopyToClipboard(const std::string& text);
-    std::string GetClipboard();
+    void CopyToClipboard(std::string_view text) override;
+    std::string GetClipboard() override;
     virtual bool OpenURL(const std::string& url, bool shutdownAfter);
     virtual void URLOpenFailed(const std::string& url);
     virtual void URLOpenSucceeded(const std::string& url);
     virtual std::string GetProductVersion(const std::string& path);
+
+    // What the stock controls ask for
+    void ReapplyCursor() override { SetCursorNumber(kNoCursor); }
+    std::unique_ptr<Font> CreateDefaultFont(int pointSize) override;
+    bool AllowsExtendedChars() const override { return m_Settings.extendedCharacters; }
+    void ShowSystemCaret(TPoint position) override;
+    void HideSystemCaret() override;
+    bool RunLoopStep() override { return UpdateAppStep(nullptr); }
 
     // Hooks of start-up and shutdown, in the order of their calls
     virtual void BeforeRegistryHook() {}
@@ -226,11 +238,8 @@ public:
     // The application's own work, once for each step. With vertical-sync updates a step has several updates.
     virtual void OnFrameUpdate() = 0;
 
-    // Hooks of input. Those with a result swallow the input by returning true.
+    // Hooks of input, beside those of WidgetHost. KeyDownHook swallows a key by returning true.
     virtual bool KeyDownHook(int /*key*/, bool /*controlDown*/, bool /*altDown*/) { return false; }
-    virtual bool PreMouseDown(int /*x*/, int /*y*/, int /*button*/, int /*clickCount*/) { return false; }
-    virtual void PreMouseMove(int /*x*/, int /*y*/) {}
-    virtual bool PreMouseUp(int /*x*/, int /*y*/, int /*button*/, int /*clickCount*/) { return false; }
     virtual void OnMouseMessage(uint32_t /*message*/) {}
     virtual void EnforceCursor() {}
 
@@ -260,7 +269,7 @@ private:
 };
 
 // Loads an image together with its hit mask. On failure `image` becomes null and `mask` stays as it was.
-void LoadImageWithMask(AppBase& app, const std::string& path, std::unique_ptr<DDImage>& image,
+void LoadImageWithMask(AppBase& app, std::string_view path, std::unique_ptr<DDImage>& image,
                        std::unique_ptr<BitMask>& mask);
 
 } // namespace Fw

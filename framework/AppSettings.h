@@ -15,6 +15,8 @@ struct AspectSwitches {
     bool force16x9 = false;
 };
 
+enum class DemoMode { Off, Recording, Playing };
+
 struct AppSettings {
     static constexpr int kNoPosition = -1;
 
@@ -47,6 +49,10 @@ struct AppSettings {
     bool test3D = false;
     int minVideoMemory3D = 6; // megabytes
     int recommendedVideoMemory3D = 14;
+
+    DemoMode demoMode = DemoMode::Off;
+    std::string demoPrefix = "demo"; // of numbered recordings
+    std::string demoFileName = "demo.dmo";
 
     bool autoStartLoadingThread = true;
     bool onlyOneCopy = true;
