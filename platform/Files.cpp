@@ -196,6 +196,11 @@ bool FolderExists(std::string_view path)
     return info && info->isFolder;
 }
 
+bool CanListFolder(std::string_view path)
+{
+    return FolderExists(path) && access(ResolvePath(path).c_str(), R_OK | X_OK) == 0;
+}
+
 std::vector<FileInfo> ListFolder(std::string_view folder, std::string_view pattern)
 {
     const std::string resolved = ResolvePath(folder);

@@ -33,6 +33,7 @@ struct FileInfo {
 std::optional<FileInfo> GetFileInfo(std::string_view path);
 bool FileExists(std::string_view path); // and is no folder
 bool FolderExists(std::string_view path);
+bool CanListFolder(std::string_view path);
 
 // Sorted by name without regard to case, and without "." and "..". Empty when the folder cannot be read.
 // The folder "" is the working folder. A walk that descends into links may never end.

@@ -1,0 +1,50 @@
+#include "framework/base/Diagnostics.h"
+
+#include "framework/base/Strings.h"
+#include "platform/Platform.h"
+#include "platform/System.h"
+#include "platform/Threads.h"
+
+#include <set>
+
+namespace Fw {
+namespace {
+
+Os::Lock gMissingLock;
+std::set<std::string> gMissing;
+
+} // namespace
+
+void OutputDebug(const char* format, ...)
+{
+    if (!Os::HasCurrent())
+        return;
+    va_list arguments;
+    va_start(arguments, format);
+    Os::Current().GetSystem().WriteDebug(VFormat(format, arguments));
+    va_end(arguments);
+}
+
+void OutputError(const char* format, ...)
+{
+    va_list arguments;
+    va_start(arguments, format);
+    Os::Current().GetSystem().WriteError(VFormat(format, arguments) + '\n');
+    va_end(arguments);
+}
+
+void ReportMissing(std::string_view kind, std::string_view name)
+{
+    const std::string line = std::string("Missing ").append(kind).append(": ").append(name);
+    const Os::LockGuard guard(gMissingLock);
+    if (gMissing.insert(line).second)
+        OutputDebug("%s\n", line.c_str());
+}
+
+void ForgetMissing()
+{
+    const Os::LockGuard guard(gMissingLock);
+    gMissing.clear();
+}
+
+} // namespace Fw
