@@ -11,9 +11,11 @@ namespace Fw {
 
 class WidgetHost;
 
+enum class DialogButtons { None, YesNo, OkCancel, Footer }; // Footer: one button, labelled with the footer
+
 class Dialog : public Widget, public ButtonListener {
 public:
-    enum class ButtonMode { None, YesNo, OkCancel, Footer }; // Footer: one button, labelled with the footer
+    using ButtonMode = DialogButtons;
     enum ColorIndex {
         kHeaderColor,
         kLinesColor,
