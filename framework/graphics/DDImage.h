@@ -32,8 +32,8 @@ public:
     void DeleteNonSurfaceData();
 
     // Locks nest. The 3D screen refuses both.
-    virtual bool LockSurface();
-    virtual bool UnlockSurface();
+    bool LockSurface() override;
+    bool UnlockSurface() override;
     int GetLockCount() const { return m_iLockCount; }
 
     // Adopts a surface made elsewhere, which purging and changes of display then leave alone.

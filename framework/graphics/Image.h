@@ -35,6 +35,9 @@ public:
 
     // Whether this is the screen while the display draws in 3D.
     virtual bool Is3DScreen() const { return false; }
+    // An image on a display surface is cheaper to draw on while it stays locked. False when nothing was done.
+    virtual bool LockSurface() { return false; }
+    virtual bool UnlockSurface() { return false; }
 
     // False when the image cannot draw polygons.
     virtual bool FillPolygon(std::span<const TPoint> points, const TRect& clip, const Color& color, DrawMode mode,

@@ -11,7 +11,6 @@ namespace Fw {
 class ButtonWidget : public Widget {
 public:
     enum ColorIndex { kLabelColor, kLabelOverColor, kDarkColor, kLightColor, kMediumColor, kFaceColor };
-    enum class Justification { Left = -1, Centre, Right };
 
     // A whole image or, if `cell` has a width, that part of the normal look's image.
     struct Look {
@@ -24,7 +23,7 @@ public:
     ButtonWidget(int id, ButtonListener* listener);
     ~ButtonWidget() override;
 
-    void SetFont(const Font& font); // keeps a duplicate
+    void SetFont(Font& font); // keeps a duplicate
     bool IsButtonDown() const { return IsDown() && IsOver() && !IsDisabled(); }
 
     void Update() override;

@@ -16,7 +16,6 @@ public:
     void Add(Widget& widget, int priority);
     void Remove(const Widget& widget);
     void Clear() { m_Queue.clear(); }
-    bool HasBelow(int priority) const { return !m_Queue.empty() && m_Queue.begin()->first < priority; }
 
     // Draws those below `maxPriority`: the lowest first, and equals in the order in which they asked.
     void Flush(const Graphics& screen, int maxPriority);

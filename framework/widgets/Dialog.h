@@ -49,9 +49,9 @@ public:
     DialogButton* GetNoButton() const { return m_pNoButton.get(); }
 
     // Each keeps a duplicate.
-    void SetButtonFont(const Font& font);
-    void SetHeaderFont(const Font& font);
-    void SetLinesFont(const Font& font);
+    void SetButtonFont(Font& font);
+    void SetHeaderFont(Font& font);
+    void SetLinesFont(Font& font);
 
     virtual int GetPreferredHeight(int width);
     // Places the panel and its buttons; Resize and Move place only the panel.
@@ -79,7 +79,7 @@ public:
     std::string m_strHeader;
     std::string m_strLines;
     std::string m_strFooter;
-    int m_iTextJustification = 0;
+    Justification m_TextJustification = Justification::Centre;
     int m_iLineSpacingOffset = 0;
     Insets m_BackgroundInsets;
     Insets m_ContentInsets{24, 24, 24, 24};
@@ -96,6 +96,7 @@ private:
     Insets GetTotalInsets() const;
     TRect GetLinesRect(int width, int y) const;
     int GetLinesSpacing() const;
+    void PlaceButtons();
     void DrawPanel(Graphics& g) const;
 
     WidgetHost& m_Host;

@@ -26,9 +26,9 @@ public:
     void AssignText(std::string text);
 
     // Keeps duplicates. With a width-check font, the pixel limit is measured in that one.
-    void SetFont(const Font& font, const Font* widthCheckFont = nullptr);
+    void SetFont(Font& font, Font* widthCheckFont = nullptr);
     // A further font in which the text must fit: into `maxPixels`, or else into m_iMaxPixels.
-    void AddWidthCheckFont(const Font& font, int maxPixels = kNoLimit);
+    void AddWidthCheckFont(Font& font, int maxPixels = kNoLimit);
 
     virtual bool IsPartOfWord(char c) const;
     int GetCharAt(int x, int y);
@@ -85,15 +85,18 @@ private:
     Outcome Type(char c);
     void MoveLeft();
     void MoveRight();
+    int FindWordStart(std::string_view text, int index) const;
+    int FindWordLast(std::string_view text, int index) const;
     void EnforceLimits();
     bool AllowsChar(char c) const;
 
     bool EnsureFont();
     std::string GetDisplayString() const;
-    int WidthUpTo(int index) const;
+    int OffsetOf(int index) const;
+    int GetTextX(std::string_view visibleText) const;
     int GetInnerWidth() const;
     TRect GetCaretBox(int textX) const;
-    void ClampToText();
+    void DrawText(const Graphics& g) const;
     void RestartBlink();
     void PlaceSystemCaret() const;
 

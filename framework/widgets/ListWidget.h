@@ -15,7 +15,6 @@ class ScrollBar;
 class ListWidget : public Widget, public ScrollListener {
 public:
     enum ColorIndex { kBackgroundColor, kOutlineColor, kTextColor, kHiliteColor, kSelectionColor, kSelectedTextColor };
-    enum class Justification { Left, Centre, Right };
 
     static constexpr int kNoLine = -1;
     static constexpr int kFontHeight = -1;
@@ -87,6 +86,7 @@ private:
     int GetLineHeight() const;
     void SetHilite(int index);
     void UpdateScrollRange() const;
+    void DrawLines(const Graphics& g) const;
     void DrawLineText(Graphics& g, int index, int y) const;
 
     std::vector<Line> m_vLines;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/base/Color.h"
+#include "framework/graphics/Graphics.h"
 #include "framework/widgets/MouseClick.h"
 #include "framework/widgets/WidgetContainer.h"
 
@@ -12,9 +13,6 @@
 #include <vector>
 
 namespace Fw {
-
-class Font;
-class Image;
 
 struct Insets {
     int left = 0;
@@ -94,11 +92,12 @@ public:
     TRect WriteCenteredLine(Graphics& g, int y, std::string_view text) const;
     TRect WriteCenteredLineShadow(Graphics& g, int y, std::string_view text, const Color& textColor,
                                   const Color& shadowColor, TPoint shadowOffset) const;
-    // As those of Graphics, with colour codes always obeyed. Justification: -1 left, 0 centred, 1 right.
-    static int WriteString(Graphics& g, std::string_view text, int x, int y, int width = -1, int justification = -1,
-                           bool drawString = true, int offset = 0, int length = -1);
+    // As those of Graphics, with colour codes always obeyed.
+    static int WriteString(Graphics& g, std::string_view text, int x, int y, int width = -1,
+                           Justification justification = Justification::Left, bool drawString = true, int offset = 0,
+                           int length = -1);
     static int WriteWordWrapped(Graphics& g, const TRect& rect, std::string_view text, int lineSpacing,
-                                int justification);
+                                Justification justification);
     static int GetWordWrappedHeight(Graphics& g, int width, std::string_view text, int lineSpacing);
     static int GetNumDigits(int number);
     // The strip holds the digits 0 to 9 side by side. The number must not be negative.
@@ -114,13 +113,19 @@ public:
     Widget* m_pTabNext = nullptr;
 
 protected:
+    // Where a text of this width starts. Centring takes no notice of the margin.
+    int GetJustifiedX(int textWidth, Justification justification, int margin = 0) const;
+
     // These reach the host through the manager: without one they do nothing, or give false or null.
     void ReapplyCursor() const;
     bool IsKeyHeld(int key) const;
     std::unique_ptr<Font> CreateDefaultFont(int pointSize) const;
 
 private:
+    friend class WidgetContainer;
     friend class WidgetManager;
+
+    void DetachFromManager();
 
     std::vector<Color> m_vColors;
     bool m_bDisabled = false;

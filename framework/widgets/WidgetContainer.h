@@ -6,6 +6,7 @@
 #include "framework/widgets/WidgetFlags.h"
 
 #include <list>
+#include <utility>
 
 namespace Fw {
 
@@ -25,7 +26,7 @@ public:
     WidgetContainer() = default;
     WidgetContainer(const WidgetContainer&) = delete;
     WidgetContainer& operator=(const WidgetContainer&) = delete;
-    virtual ~WidgetContainer() = default;
+    virtual ~WidgetContainer();
 
     // Null while the node is not in a manager's tree.
     WidgetManager* GetManager() const { return m_pManager; }
@@ -38,9 +39,12 @@ public:
     TRect GetRect() const;
     TPoint GetAbsPos() const;
     bool Intersects(const WidgetContainer& other) const;
+    // A point of the container, or of the logical screen, in this node's coordinates.
+    TPoint FromContainer(TPoint point) const;
+    TPoint FromScreen(TPoint point) const;
 
     // Children may come, go and change places during any walk. Adding a child twice does nothing, and neither does
-    // removing or moving a widget that is no child.
+    // removing or moving a widget that is no child. A widget that is in another container leaves that one.
     void AddWidget(Widget& widget);
     void RemoveWidget(Widget& widget);
     void RemoveAllWidgets(bool doDelete = false, bool recursive = false);
@@ -95,26 +99,43 @@ private:
 
     // Where a running walk stands. Walks nest, as when an update waits for a dialog.
     struct Walk {
-        WidgetList::iterator position;
-        bool hasMovedOn;
+        explicit Walk(WidgetContainer& walked)
+            : container(walked)
+            , outer(std::exchange(walked.m_pWalk, this))
+            , position(walked.m_Children.begin())
+        {
+        }
+        ~Walk() { container.m_pWalk = outer; }
+
+        WidgetContainer& container;
         Walk* outer;
+        WidgetList::iterator position;
+        bool hasMovedOn = false; // Unlink took away the child at which it stood
     };
 
+    // For visits that run the widgets' hooks, and so may change the list.
     template <class Visit>
-    void ForEachChild(Visit visit);
-    WidgetList::iterator Find(const Widget& widget);
-    WidgetList::iterator After(const Widget& widget);
+    void ForEachChild(Visit visit)
+    {
+        for (Walk walk(*this); walk.position != m_Children.end();) {
+            walk.hasMovedOn = false;
+            visit(**walk.position);
+            if (!walk.hasMovedOn)
+                ++walk.position;
+        }
+    }
+
+    WidgetList::iterator Find(const WidgetContainer& child);
     bool Unlink(const Widget& widget);
     void InsertByZOrder(WidgetList::iterator hint, Widget& widget);
     template <class Hint>
     void Reorder(Widget& widget, Hint hint);
     const Widget* FirstDrawnOf(const Widget* a, const Widget* b) const;
-    void DetachFromManager(Widget& widget);
 
     void MarkDirtyChild(WidgetContainer& child);
     void MarkDirtyFullChild(WidgetContainer& child);
-    void MarkOverlapsBelow(WidgetList::iterator child);
-    void MarkOverlapsAbove(WidgetList::iterator child);
+    void MarkOverlapsBelow(const WidgetContainer& child);
+    void MarkOverlapsAbove(const WidgetContainer& child);
 
     bool IsBaseModal(const Widget& child) const;
     void ClipToScaledRect(Graphics& g) const;
@@ -126,7 +147,7 @@ private:
     int m_iLastManagerUpdateCount = 0;
     int m_iUpdateCount = 0;
     bool m_bDirty = false;
-    bool m_bDetaching = false;
+    bool m_bDetaching = false; // its last callbacks must not give it the pointer or the focus again
 };
 
 } // namespace Fw

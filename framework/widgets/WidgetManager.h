@@ -33,6 +33,7 @@ public:
     bool UpdateFrameF(float fraction);
     // Whether anything was drawn. Clean widgets keep their pixels from earlier frames.
     bool DrawScreen();
+    // During DrawScreen: draws the overlays queued with a lower priority.
     void FlushDeferredOverlays(int maxPriority);
 
     // `clickCode` is one of ClickCode.
@@ -100,11 +101,14 @@ private:
     ModalFlags GetModalFlags() const;
     bool DrawDirtyWidgets(const Graphics& screen);
 
+    WidgetHit HitTest(TPoint point) const;
     void MouseDrag(int x, int y);
     void EnterWidget(Widget& widget);
     void LeaveOverWidget();
-    void ReleaseButtons(Widget& widget, int buttonBits);
+    static void SendRelease(Widget& widget, TPoint point, int clickCode);
     bool IsControlTab(int key) const;
+    void SetKeyDown(int key, bool down);
+    void DropFocus();
 
     void SetBaseModal(Widget* widget, const FlagModifier& belowModal);
     void ForgetWidget(Widget& widget);
