@@ -1,9 +1,9 @@
+// Case-blind names. Only ASCII letters fold, whatever the locale, since names are bytes of no known code page.
 #pragma once
 
 #include <algorithm>
 #include <string_view>
 
-// Case-blind names. Only ASCII letters fold, whatever the locale, since names are bytes of no known code page.
 namespace Os {
 
 constexpr unsigned char FoldCase(char c)

@@ -1,3 +1,4 @@
+// The one source of time. Any thread may use it.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +16,6 @@ struct LocalTime {
     int second = 0;
 };
 
-// The one source of time. Any thread may use it.
 class Clock {
 public:
     static constexpr int64_t kCounterFrequency = 1'000'000'000;

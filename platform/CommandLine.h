@@ -1,10 +1,10 @@
+// The program reads its switches from one line of text, in which double quotes protect spaces.
 #pragma once
 
 #include <span>
 #include <string>
 #include <string_view>
 
-// The program reads its switches from one line of text, in which double quotes protect spaces.
 namespace Os {
 
 // From main's arguments: the program's path in quotes, then the parameters, as in

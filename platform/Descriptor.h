@@ -1,10 +1,10 @@
+// Owns a file descriptor. A negative number, as a failed call returns it, is none.
 #pragma once
 
 #include <utility>
 
 namespace Os {
 
-// Owns a file descriptor. A negative number, as a failed call returns it, is none.
 class Descriptor {
 public:
     Descriptor() = default;

@@ -1,3 +1,5 @@
+// The user's desktop: windows and their messages, the pointer, the clipboard. For the main thread only,
+// except where it says otherwise.
 #pragma once
 
 #include "platform/Geometry.h"
@@ -44,8 +46,6 @@ struct MessageBox {
     bool operator==(const MessageBox&) const = default;
 };
 
-// The user's desktop: windows and their messages, the pointer, the clipboard. For the main thread only,
-// except where it says otherwise.
 class Desktop {
 public:
     virtual ~Desktop() = default;

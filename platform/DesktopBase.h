@@ -1,3 +1,5 @@
+// The part of a desktop that needs no window system: the message queue, timers, activation and the single
+// instance. The real desktop and the scripted one share it, so tests meet the rules that players do.
 #pragma once
 
 #include "platform/Desktop.h"
@@ -14,8 +16,6 @@ namespace Os {
 class Clock;
 class WindowBase;
 
-// The part of a desktop that needs no window system: the message queue, timers, activation and the single
-// instance. The real desktop and the scripted one share it, so tests meet the rules that players do.
 class DesktopBase : public Desktop {
 public:
     bool PumpMessage() override;

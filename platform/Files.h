@@ -1,3 +1,5 @@
+// The file system. The game's names use backslashes and any case, so every path given here goes through
+// ResolvePath first. Nothing here needs a platform or throws, and any thread may call it.
 #pragma once
 
 #include "platform/Descriptor.h"
@@ -10,8 +12,6 @@
 #include <string_view>
 #include <vector>
 
-// The file system. The game's names use backslashes and any case, so every path given here goes through
-// ResolvePath first. Nothing here needs a platform or throws, and any thread may call it.
 namespace Os {
 
 // The path as the file system spells it. Backslashes become slashes, and each component is matched exactly,

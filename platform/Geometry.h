@@ -1,8 +1,7 @@
+// Positions and sizes on the desktop, in pixels.
 #pragma once
 
 namespace Os {
-
-// Positions and sizes on the desktop, in pixels.
 
 struct Point {
     int x = 0;

@@ -1,3 +1,5 @@
+// Settles which copy of a product is the first, with a locked file, and lets the others wake it, with a
+// datagram socket. Both lie in one folder, and the system lets go of them however the process ends.
 #pragma once
 
 #include "platform/Descriptor.h"
@@ -7,8 +9,6 @@
 
 namespace Os {
 
-// Settles which copy of a product is the first, with a locked file, and lets the others wake it, with a
-// datagram socket. Both lie in one folder, and the system lets go of them however the process ends.
 class InstanceClaim {
 public:
     explicit InstanceClaim(std::string folder);

@@ -1,7 +1,7 @@
-#pragma once
-
 // Virtual-key codes. Recordings hold them and widgets index tables with them, so they are plain numbers
 // below 255. Letters and digits are their upper-case ASCII codes: 'A', '7'.
+#pragma once
+
 namespace Os::Key {
 
 constexpr int None = 0;

@@ -1,3 +1,4 @@
+// The messages that windows receive.
 #pragma once
 
 #include "platform/Geometry.h"

@@ -1,3 +1,4 @@
+// Everything the program needs of the machine it runs on, as a handful of small services.
 #pragma once
 
 namespace Os {
@@ -9,7 +10,6 @@ class SettingsStore;
 class System;
 class Threads;
 
-// Everything the program needs of the machine it runs on, as a handful of small services.
 class Platform {
 public:
     virtual ~Platform() = default;

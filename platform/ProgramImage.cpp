@@ -46,26 +46,20 @@ Record ReadRecord(const InputFile& file, uint64_t offset)
 }
 
 // The counterpart of OS_PRODUCT_VERSION.
-std::string FindVersionNote(const InputFile& file, const ElfW(Phdr) & notes)
+std::string VersionIn(const InputFile& file, const ElfW(Shdr) & section)
 {
     struct Note {
         ElfW(Nhdr) header;
         char owner[8];
     };
-    constexpr uint32_t kLongestVersion = 256;
-    const auto padded = [&](uint64_t size) { return notes.p_align == 8 ? (size + 7) / 8 * 8 : (size + 3) / 4 * 4; };
+    const Note note = ReadRecord<Note>(file, section.sh_offset);
+    if (section.sh_type != SHT_NOTE || std::memcmp(note.owner, "Product", sizeof note.owner) != 0)
+        return {};
 
-    for (uint64_t at = 0; at < std::min<uint64_t>(notes.p_filesz, file.Size());) {
-        const auto [header, owner] = ReadRecord<Note>(file, notes.p_offset + at);
-        const uint64_t textAt = at + padded(sizeof header + header.n_namesz);
-        if (header.n_namesz == sizeof owner && std::memcmp(owner, "Product", sizeof owner) == 0) {
-            char text[kLongestVersion + 1] = {};
-            file.ReadAt(notes.p_offset + textAt, text, std::min(header.n_descsz, kLongestVersion));
-            return text;
-        }
-        at = textAt + padded(header.n_descsz);
-    }
-    return {};
+    constexpr uint32_t kLongestVersion = 256;
+    char text[kLongestVersion + 1] = {};
+    file.ReadAt(section.sh_offset + sizeof note, text, std::min(note.header.n_descsz, kLongestVersion));
+    return text;
 }
 
 } // namespace
@@ -113,14 +107,13 @@ std::string ReadProductVersion(std::string_view path)
 {
     const InputFile file(path);
     const auto header = ReadRecord<ElfW(Ehdr)>(file, 0);
-    if (std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 || header.e_phentsize != sizeof(ElfW(Phdr)))
+    if (std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 || header.e_shentsize != sizeof(ElfW(Shdr)))
         return {};
 
-    for (size_t index = 0; index < header.e_phnum; ++index) {
-        const auto segment = ReadRecord<ElfW(Phdr)>(file, header.e_phoff + index * header.e_phentsize);
-        if (segment.p_type != PT_NOTE)
-            continue;
-        if (std::string version = FindVersionNote(file, segment); !version.empty())
+    // By sections, because some linkers pack notes of different alignments into one segment.
+    for (size_t index = 0; index < header.e_shnum; ++index) {
+        const auto section = ReadRecord<ElfW(Shdr)>(file, header.e_shoff + index * header.e_shentsize);
+        if (std::string version = VersionIn(file, section); !version.empty())
             return version;
     }
     return {};

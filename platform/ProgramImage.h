@@ -1,3 +1,4 @@
+// Executables, on disk and as they are loaded.
 #pragma once
 
 #include <span>
@@ -5,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-// Executables, on disk and as they are loaded.
 namespace Os {
 
 // The readable memory that the program and its libraries were loaded into, the program's own first, with

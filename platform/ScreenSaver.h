@@ -1,3 +1,4 @@
+// The system's screen saver, and how long the user has been away.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +9,6 @@ namespace Os {
 
 class Window;
 
-// The system's screen saver, and how long the user has been away.
 class ScreenSaver {
 public:
     struct Settings {

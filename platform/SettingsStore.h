@@ -1,3 +1,6 @@
+// The user's registry: typed values under backslash-separated keys, kept in one text file. Keys and names
+// match without regard to case, and a key exists for as long as it holds a value. Every call goes to the
+// file, so running copies of the program see each other's changes.
 #pragma once
 
 #include <cstdint>
@@ -24,9 +27,6 @@ struct Setting {
     bool operator==(const Setting&) const = default;
 };
 
-// The user's registry: typed values under backslash-separated keys, kept in one text file. Keys and names
-// match without regard to case, and a key exists for as long as it holds a value. Every call goes to the
-// file, so running copies of the program see each other's changes.
 class SettingsStore {
 public:
     explicit SettingsStore(std::string file);

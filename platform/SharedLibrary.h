@@ -1,3 +1,4 @@
+// A library loaded at run time, and unloaded with this object.
 #pragma once
 
 #include <memory>
@@ -5,7 +6,6 @@
 
 namespace Os {
 
-// A library loaded at run time, and unloaded with this object.
 class SharedLibrary {
 public:
     SharedLibrary() = default;

@@ -1,3 +1,4 @@
+// The process and its surroundings. Paths come with forward slashes and no trailing one.
 #pragma once
 
 #include <functional>
@@ -26,7 +27,6 @@ public:
     virtual ~DirectoryWatcher() = default;
 };
 
-// The process and its surroundings. Paths come with forward slashes and no trailing one.
 class System {
 public:
     virtual ~System() = default;
@@ -56,9 +56,6 @@ public:
 
     // From now on a crash leaves a backtrace on the error output.
     virtual void InstallCrashHandler() = 0;
-
-    // Ends the process at once. A test platform throws instead, so callers must not be noexcept.
-    [[noreturn]] virtual void Exit(int code) = 0;
 };
 
 } // namespace Os

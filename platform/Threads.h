@@ -1,3 +1,5 @@
+// Starts threads and tells them apart. A thread that waits for another must do so in Clock::Sleep, on a
+// Lock or by destroying its Thread, never by spinning: a platform may run just one thread at a time.
 #pragma once
 
 #include <cstdint>
@@ -18,8 +20,6 @@ public:
     virtual ~Thread() = default;
 };
 
-// Starts threads and tells them apart. A thread that waits for another must do so in Clock::Sleep, on a
-// Lock or by destroying its Thread, never by spinning: a platform may run just one thread at a time.
 class Threads {
 public:
     virtual ~Threads() = default;

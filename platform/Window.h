@@ -1,3 +1,5 @@
+// A top-level window, hidden until shown. Its listener gets Create while it is made and Destroy while it
+// is destroyed; messages still waiting for it are then dropped. For the main thread only.
 #pragma once
 
 #include "platform/Geometry.h"
@@ -35,8 +37,6 @@ struct WindowOptions {
     IconId icon = IconId::None;
 };
 
-// A top-level window, hidden until shown. Its listener gets Create while it is made and Destroy while it
-// is destroyed; messages still waiting for it are then dropped. For the main thread only.
 class Window {
 public:
     virtual ~Window() = default;

@@ -1,3 +1,5 @@
+// What the windows of every DesktopBase have in common: listener, timer, activation, default handling, and
+// the messages that a key or the mouse gives rise to.
 #pragma once
 
 #include "platform/Window.h"
@@ -14,8 +16,6 @@ struct KeyModifiers {
     bool MakeSystemKeys() const { return alt && !control; }
 };
 
-// What the windows of every DesktopBase have in common: listener, timer, activation, default handling, and
-// the messages that a key or the mouse gives rise to.
 class WindowBase : public Window {
 public:
     WindowId Id() const final { return m_iId; }

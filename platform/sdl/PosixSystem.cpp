@@ -63,11 +63,4 @@ void PosixSystem::InstallCrashHandler()
     InstallBacktraceOnCrash();
 }
 
-// Not exit(), which would destroy the statics under the feet of the other threads.
-void PosixSystem::Exit(int code)
-{
-    std::fflush(nullptr);
-    std::_Exit(code);
-}
-
 } // namespace Os

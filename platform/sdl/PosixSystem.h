@@ -19,7 +19,6 @@ public:
     void WriteDebug(std::string_view text) override;
     void WriteError(std::string_view text) override;
     void InstallCrashHandler() override;
-    [[noreturn]] void Exit(int code) override;
 
 private:
     bool m_bShowsDebugText;

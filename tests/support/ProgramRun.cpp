@@ -3,6 +3,12 @@
 #include <gtest/gtest.h>
 
 namespace Testing {
+namespace {
+
+// No std::exception, so that the program's own handlers let it pass.
+struct Aborted {};
+
+} // namespace
 
 ProgramRun::ProgramRun(ScriptedPlatform& platform, std::function<int()> program)
     : m_Platform(platform)
@@ -77,8 +83,8 @@ void ProgramRun::RunProgram(const std::function<int()>& program)
 {
     try {
         m_ExitCode = program();
-    } catch (const ProcessExit& exit) {
-        m_ExitCode = exit.code;
+    } catch (const Aborted&) {
+        m_ExitCode = kAborted;
     } catch (const std::exception& error) {
         ADD_FAILURE() << "The program threw: " << error.what();
         m_ExitCode = kAborted;
@@ -94,7 +100,7 @@ void ProgramRun::OnIdle()
     m_bProgramsTurn = false;
     m_Platform.GetThreads().WaitFor([this] { return m_bProgramsTurn; });
     if (m_bAborting)
-        throw ProcessExit{kAborted};
+        throw Aborted{};
 }
 
 } // namespace Testing

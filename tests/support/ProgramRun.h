@@ -36,7 +36,7 @@ public:
 
     ScriptedWindow& Window() const { return m_Platform.GetDesktop().TopWindow(); }
 
-    // What the program returned or gave to System::Exit. Nothing while it runs.
+    // What the program returned. Nothing while it runs.
     std::optional<int> ExitCode() const { return m_ExitCode; }
     std::optional<int> WaitForExit(uint32_t timeout = kPatience);
 

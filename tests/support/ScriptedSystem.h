@@ -7,11 +7,6 @@
 
 namespace Testing {
 
-// Thrown by System::Exit. It is no std::exception, so that the program's own handlers let it pass.
-struct ProcessExit {
-    int code = 0;
-};
-
 class ScriptedSystem final : public Os::System {
 public:
     // The answers.
@@ -41,7 +36,6 @@ public:
     void WriteDebug(std::string_view text) override { debugText += text; }
     void WriteError(std::string_view text) override { errorText += text; }
     void InstallCrashHandler() override { ++crashHandlersInstalled; }
-    [[noreturn]] void Exit(int code) override { throw ProcessExit{code}; }
 
 private:
     struct Watch {
