@@ -1,14 +1,14 @@
 // What a widget passes to its mouse callbacks. Fields that an event does not have are 0.
 #pragma once
 
-class hxWidget;
+#include "framework/widgets/MouseClick.h"
 
-inline constexpr int hxLeftButton = 0;
+class hxWidget;
 
 struct hxCallbackArgs {
     hxWidget* widget = nullptr;
     int x = 0; // relative to the widget
     int y = 0;
-    int button = hxLeftButton;
+    Fw::MouseButton button = Fw::MouseButton::Left;
     int clickCount = 0; // releases only
 };

@@ -81,18 +81,13 @@ hxPropertyInfo hxPropertyAt(std::string_view name, Locate locate)
                               [locate](Widget& widget, auto value) { std::invoke(locate, widget) = std::move(value); });
 }
 
-// A property that lives in a data member.
-template <class Widget, class Value>
-hxPropertyInfo hxProperty(std::string_view name, Value Widget::*member)
+// A property that lives in a data member, or in a field of one, or in a field of that.
+template <class Widget, class Member, class... Fields>
+hxPropertyInfo hxProperty(std::string_view name, Member Widget::*member,
+                          Fields... fields) requires(!std::is_function_v<Member>)
 {
-    return hxPropertyAt<Widget>(name, member);
-}
-
-// A property that lives in a field of a data member.
-template <class Widget, class Part, class Value>
-hxPropertyInfo hxProperty(std::string_view name, Part Widget::*member, Value Part::*field)
-{
-    return hxPropertyAt<Widget>(name, [member, field](Widget& widget) -> Value& { return widget.*member.*field; });
+    return hxPropertyAt<Widget>(
+        name, [=](Widget & widget) -> auto& { return ((widget.*member).*....*fields); });
 }
 
 // The rows that the classes have in common.

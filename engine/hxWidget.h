@@ -3,10 +3,12 @@
 // The layout manager owns every widget; a deleted one stays usable until the main loop's next safe point.
 #pragma once
 
+#include "engine/hxCallbackArgs.h"
 #include "engine/hxPropertyType.h"
 #include "framework/base/Color.h"
 #include "framework/base/Maths.h"
 #include "framework/base/TPoint.h"
+#include "framework/widgets/MouseClick.h"
 
 #include <cstdint>
 #include <optional>
@@ -17,8 +19,8 @@
 namespace Fw {
 class Graphics;
 class Widget;
+struct ScaledPosition;
 } // namespace Fw
-struct hxCallbackArgs;
 struct hxMarqueeMessage;
 struct hxMessage;
 struct hxPropertyInfo;
@@ -36,6 +38,14 @@ struct hxWidgetDesc {
     std::string_view layoutFile; // "" for the editor's creations and for particle copies
 };
 
+// A magnification about a point.
+struct hxZoom {
+    hxVec2 point;
+    float scale = 1;
+
+    hxVec2 Apply(hxVec2 position) const { return (position - point) * scale + point; }
+};
+
 class hxWidget {
 public:
     hxWidget(const hxWidget&) = delete;
@@ -46,6 +56,7 @@ public:
     const std::string& GetClassName() const { return m_strClassName; }
     hxWidget* GetParent() const { return m_pLayoutParent; }
     Fw::Widget* GetFrameworkWidget() const { return &m_FrameworkPart; }
+    bool IsDeleted() const { return m_Life == Life::Deleted; }
 
     // Properties by name. A number is written and read through its text: a float keeps six significant digits on
     // the way in, and an integer is the decimal number that the text begins with, so a colour reads as 0.
@@ -105,7 +116,7 @@ public:
     virtual float GetLayerOffsetX() const;
     virtual float GetLayerOffsetY() const;
     virtual void UpdatePosition();
-    void GetScaledPosition(float* x, float* y, float* scale) const;
+    Fw::ScaledPosition GetScaledPosition() const;
 
     // State that is no property but belongs in the layout file.
     virtual int GetRawDataCount() const { return 0; }
@@ -127,8 +138,8 @@ protected:
     // What a widget class fills in. In editor mode presses, releases and drags go to the editor instead.
     virtual void DrawContent(Fw::Graphics&) {}
     virtual void DrawContentOverlay(Fw::Graphics&) {}
-    virtual void OnClick(int /*x*/, int /*y*/, int /*button*/, int /*clickCount*/) {}
-    virtual void OnMouseUp(int /*x*/, int /*y*/, int /*button*/, int /*clickCount*/) {}
+    virtual void OnClick(int /*x*/, int /*y*/, Fw::MouseButton, int /*clickCount*/) {}
+    virtual void OnMouseUp(int /*x*/, int /*y*/, Fw::MouseButton, int /*clickCount*/) {}
     virtual void OnMouseDrag(int /*x*/, int /*y*/) {}
     virtual void OnMouseMove(int /*x*/, int /*y*/) {}
     virtual void OnMouseEnter() {}
@@ -141,9 +152,11 @@ protected:
     Color ApplyColorProperty(int index, Color old, std::string_view text, int flags);
     float ApplyFloatProperty(int index, float old, std::string_view text, int flags);
 
+    // Only layer 0 follows the application's zoom.
+    hxZoom GetZoom() const;
     void ClipToLayer(Fw::Graphics& g) const;
     // Runs a named callback with this widget as the sender.
-    void RunCallback(std::string_view name, hxCallbackArgs event);
+    void RunCallback(std::string_view name, hxCallbackArgs event = {});
     bool IsHovered() const { return m_bHover; }
 
     // The engine's share of the framework's operations, which hxWidgetEx routes here.
@@ -152,11 +165,12 @@ protected:
     void DeferSelectionFrame();
     void HandleDrawOverlay(Fw::Graphics& g);
     void LogMouseDown(int x, int y) const;
-    void HandleMouseDown(int x, int y, int button, int clickCount);
-    void HandleMouseUp(int x, int y, int button, int clickCount);
+    void HandleMouseDown(int x, int y, Fw::MouseButton button, int clickCount);
+    void HandleMouseUp(int x, int y, Fw::MouseButton button, int clickCount);
     void HandleMouseDrag(int x, int y);
+    void HandleMouseMove(int x, int y);
     void HandleHover(bool hover);
-    void GetZoomedPosition(float* x, float* y, float* scale) const;
+    Fw::ScaledPosition GetZoomedPosition() const;
 
 private:
     friend class hxLayoutManager;
@@ -174,16 +188,21 @@ private:
     enum class Life { Registered, Leaving, Deleted };
 
     const hxPropertyInfo* GetPropertyInfo(int index) const;
-    void ReportChange(int index, hxPropertyType type, const std::string& old, const std::string& now, int flags);
+    template <class Value>
+    Value Reported(int index, const Value& old, Value value, int flags);
+    void ParseAndWrite(const hxPropertyInfo& property, int index, std::string_view text, int flags);
     void ChangeZOrder(int zOrder);
+    void EnterTree();
     void LeaveTree();
 
+    void Lock(bool& lock, bool locked);
     bool IsLockedInEditor() const;
     void MoveBy(int dx, int dy);
     void DescribeProperties();
     void SendReport();
-    void SendMouseMessage(hxMessageCode code, int x, int y, int button, int clickCount);
-    TPoint ToScreen(int x, int y) const;
+    hxVec2 ToWindow(int x, int y) const;
+    // Gives the point in the window.
+    TPoint SendMouseMessage(hxMessageCode code, int x, int y, Fw::MouseButton button, int clickCount);
     void DrawAnimationPath(Fw::Graphics& g);
 
     Fw::Widget& m_FrameworkPart;

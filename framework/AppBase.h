@@ -21,9 +21,14 @@
 class MusicChannel;
 class SoundEngine;
 
+class BitMask;
+
+namespace Os {
+class Window;
+}
+
 namespace Fw {
 
-class BitMask;
 class Buffer;
 class DDImage;
 class DDInterface;
@@ -63,6 +68,7 @@ public:
     SoundEngine& GetSoundEngine() const;
     MusicChannel& GetMusicChannel(int index = 0) const; // 0 or 1
     DDInterface* GetDisplay() const;                    // null until the first MakeWindow
+    Os::Window* GetWindow() const;                      // likewise
     // The collaborators, for each other and for tests.
     AppParts& Parts() const { return *m_pParts; }
 

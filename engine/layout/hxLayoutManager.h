@@ -40,7 +40,7 @@ public:
     // For a widget that may well be absent.
     hxWidget* TryFindWidget(std::string_view name) const;
     // The widget named "Screen", if it is of that class. This is cheap enough for every draw of every widget.
-    hxScreen* FindScreen() const;
+    hxScreen* FindScreen() const { return m_pScreen; }
     // In name order. A copy, because nearly anything done to a widget can run a callback that changes the layout.
     std::vector<hxWidget*> GetWidgets() const;
 
@@ -58,7 +58,7 @@ public:
     // A file that is missing or no layout changes nothing; a malformed one clears the whole layout.
     bool LoadLayout(std::string_view file, bool applyScreenProperties);
     void UnloadLayout(std::string_view file);
-    bool SaveLayout(std::string_view file);
+    bool SaveLayout(std::string_view file) const;
     // Deletes every widget that is not of the class "Screen", and resets the layers.
     void ClearLayout();
     // Tells the game of each ClearLayout outside editor mode, when the widgets are already gone.
@@ -78,7 +78,7 @@ public:
     const hxLayoutGroup* GetParticleLayoutWidgets(int number) const;
     // Adds a linear integer key for every source of the copy.
     void AddParticleLayoutKeys(AnimationContainer& animation, std::string_view property, int number, int frame,
-                               std::string_view value);
+                               std::string_view value) const;
 
     // Layers. One that does not exist has the offsets of the last and the default rectangle.
 
@@ -102,16 +102,19 @@ public:
     // The editor stores its hook here.
     hxMessageHandler& EditorHook() { return m_pEditorHook; }
     void ExecuteEditorCommand(const hxMessage& message);
-    void ListWidgetClasses();
+    static void ListWidgetClasses();
     // The last step of hxSendMessage.
     int SendToWidgets(const hxMessage& message, int flags, const char* name);
 
 private:
     template <class Action>
     void ForEachWidget(Action action);
+    void Delete(hxWidget& widget);
     void OrphanChildren(const hxWidget& parent);
     void LeaveGroups(const hxWidget* widget);
     void RefreshScreen();
+    // By how much the layer is wider than the game area.
+    int GetOverhang(int layer) const;
 
     Fw::AppBase& m_App;
     bool m_bEditorMode;

@@ -33,7 +33,7 @@ public:
     {
     }
 
-    virtual std::unique_ptr<Font> Duplicate() = 0;
+    virtual std::unique_ptr<Font> Duplicate() const = 0;
 
     int m_iAscent = 0;            // from the top of a line to its base line
     int m_iAscentPadding = 0;     // how much of the ascent is empty
