@@ -54,8 +54,8 @@ private:
 
     SoundEngine& m_Engine;
     std::vector<MusicTrack> m_vTracks;
-    Slot m_Current; // the outgoing track during a crossfade
-    Slot m_Incoming;
-    float m_fFadeEnd = 0; // 0 without a crossfade
+    Slot m_Current;  // the outgoing track during a crossfade
+    Slot m_Incoming; // empty without one
+    float m_fFadeEnd = 0;
     float m_fFadeDuration = 0;
 };

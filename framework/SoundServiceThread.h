@@ -2,15 +2,12 @@
 // plays on while the main thread is busy.
 #pragma once
 
+#include "platform/Threads.h"
+
 #include <atomic>
 #include <memory>
-#include <mutex>
 
 class SoundEngine;
-
-namespace Os {
-class Thread;
-}
 
 class SoundServiceThread {
 public:
@@ -21,13 +18,13 @@ public:
     void Stop();
 
     // The service lock: while it is held the thread leaves the engine and its device alone.
-    [[nodiscard]] std::unique_lock<std::recursive_mutex> Lock() { return std::unique_lock(m_Lock); }
+    [[nodiscard]] std::unique_lock<Os::Lock> Lock() { return std::unique_lock(m_Lock); }
 
 private:
     void SoundServiceThreadProc();
 
     SoundEngine& m_Engine;
-    std::recursive_mutex m_Lock;
+    Os::Lock m_Lock;
     std::atomic<bool> m_bStop = false;
     std::unique_ptr<Os::Thread> m_pThread;
 };

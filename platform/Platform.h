@@ -1,12 +1,15 @@
 // Everything the program needs of the machine it runs on, as a handful of small services.
 #pragma once
 
+#include <memory>
+
 namespace Os {
 
 class Clock;
 class Desktop;
 class ScreenSaver;
 class SettingsStore;
+class SoundOutput;
 class System;
 class Threads;
 
@@ -20,6 +23,9 @@ public:
     virtual Desktop& GetDesktop() = 0;
     virtual ScreenSaver& GetScreenSaver() = 0;
     virtual SettingsStore& GetSettings() = 0;
+
+    // Null when there is no sound card. The first call must come from the main thread.
+    virtual std::unique_ptr<SoundOutput> OpenSoundOutput() = 0;
 };
 
 // The platform of the process. Asking outside a PlatformScope is a bug and aborts.

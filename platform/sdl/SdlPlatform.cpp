@@ -5,6 +5,7 @@
 #include "platform/sdl/PosixSystem.h"
 #include "platform/sdl/PosixThreads.h"
 #include "platform/sdl/SdlDesktop.h"
+#include "platform/sdl/SdlSoundCard.h"
 #include "platform/sdl/UserFolders.h"
 #include "platform/sdl/X11ScreenSaver.h"
 
@@ -17,6 +18,7 @@ struct SdlPlatform::Services {
     SdlDesktop desktop{clock, system, UserRuntimeFolder()};
     X11ScreenSaver screenSaver{clock, desktop};
     SettingsStore settings{UserConfigFolder() + "/gravenhollow/registry.txt"};
+    SdlSoundCard soundCard;
 };
 
 SdlPlatform::SdlPlatform()
@@ -58,6 +60,11 @@ ScreenSaver& SdlPlatform::GetScreenSaver()
 SettingsStore& SdlPlatform::GetSettings()
 {
     return m_pServices->settings;
+}
+
+std::unique_ptr<SoundOutput> SdlPlatform::OpenSoundOutput()
+{
+    return m_pServices->soundCard.Open();
 }
 
 } // namespace Os

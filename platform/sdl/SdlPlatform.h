@@ -18,6 +18,7 @@ public:
     Desktop& GetDesktop() override;
     ScreenSaver& GetScreenSaver() override;
     SettingsStore& GetSettings() override;
+    std::unique_ptr<SoundOutput> OpenSoundOutput() override;
 
 private:
     // Out of sight, so that the users of this header need none of SDL's.

@@ -8,6 +8,7 @@
 #include "tests/support/Scheduler.h"
 #include "tests/support/ScriptedDesktop.h"
 #include "tests/support/ScriptedScreenSaver.h"
+#include "tests/support/ScriptedSoundCard.h"
 #include "tests/support/ScriptedSystem.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/VirtualClock.h"
@@ -38,6 +39,8 @@ public:
     ScriptedDesktop& GetDesktop() override { return m_Desktop; }
     ScriptedScreenSaver& GetScreenSaver() override { return m_ScreenSaver; }
     Os::SettingsStore& GetSettings() override { return m_Settings; }
+    std::unique_ptr<Os::SoundOutput> OpenSoundOutput() override { return m_SoundCard.Open(); }
+    ScriptedSoundCard& GetSoundCard() { return m_SoundCard; }
 
     const std::string& Home() const { return m_strHome; }
     const std::string& ProgramFolder() const { return m_strProgramFolder; }
@@ -57,6 +60,7 @@ private:
     ScriptedDesktop m_Desktop;
     ScriptedScreenSaver m_ScreenSaver;
     Os::SettingsStore m_Settings;
+    ScriptedSoundCard m_SoundCard{m_Clock};
     Os::PlatformScope m_Scope{*this};
 };
 

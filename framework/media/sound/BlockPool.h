@@ -55,7 +55,7 @@ private:
     };
 
     Chunk& NewChunk();
-    Chunks::iterator FreeChunk(Chunks::iterator chunk);
+    void FreeChunk(Chunks::iterator chunk);
 
     size_t m_iStride; // in headers
     size_t m_iCapacity;

@@ -6,6 +6,7 @@
 #include "framework/media/sound/BlockPool.h"
 
 #include <cstddef>
+#include <memory>
 
 class PooledList {
 public:
@@ -75,4 +76,33 @@ public:
 
     Iterator begin() const { return {Begin()}; }
     Iterator end() const { return {}; }
+};
+
+// A PooledListOf that owns its items.
+template <class T>
+class OwningPooledList : private PooledListOf<T> {
+public:
+    using typename PooledListOf<T>::Iterator;
+    using PooledListOf<T>::begin;
+    using PooledListOf<T>::end;
+
+    OwningPooledList() = default;
+    ~OwningPooledList()
+    {
+        for (Iterator at = begin(); at != end(); ++at)
+            Destroy(at);
+    }
+
+    T& Append(PooledList::Pools& pools, std::unique_ptr<T> item)
+    {
+        PooledListOf<T>::Append(pools, item.get());
+        return *item.release();
+    }
+
+    // `at` can still be advanced afterwards.
+    void Destroy(Iterator at)
+    {
+        this->Delete(*at.node);
+        delete &*at;
+    }
 };

@@ -7,9 +7,9 @@
 
 #include "framework/media/sound/SoundInstance.h"
 #include "framework/media/sound/SoundTypes.h"
+#include "platform/Threads.h"
 
 #include <memory>
-#include <mutex>
 #include <span>
 #include <string_view>
 
@@ -25,7 +25,7 @@ public:
     private:
         friend class SoundEngine;
 
-        std::unique_lock<std::recursive_mutex> m_Lock;
+        std::unique_lock<Os::Lock> m_Lock;
         SoundInstance* m_pInstance = nullptr;
     };
 
@@ -82,6 +82,7 @@ public:
     uint16_t GetMuteMask() const;
     void SetMuteMask(uint16_t mask);
     void SetGroupMuted(uint8_t muteGroup, bool muted);
+    // Distances and sides are measured from `position`. The listener never turns.
     void SetListener(const SoundVector& position, const SoundVector& orientation);
 
     // Engine time: the game clock, which stands still while the game is paused.
@@ -91,9 +92,11 @@ private:
     struct State;
 
     void ServiceLostDevice(float now);
+    void FreeAllSounds();
 
-    mutable std::recursive_mutex m_Lock;
+    mutable Os::Lock m_Lock;
     std::unique_ptr<State> m_pState;
+    bool m_bHasSoundCard = false; // Startup could open the device
     bool m_bActive = true;
     bool m_bDeviceLost = false;
     float m_fActivationTime = 0;

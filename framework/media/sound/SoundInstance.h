@@ -17,6 +17,12 @@ struct SoundInstance {
     bool IsStream() const { return timeline != nullptr; }
     // The voice stays bound; its buffer is stopped by the next update.
     void Stop();
+    // Also stops the buffer at once.
+    void StopNow();
+
+    // Seconds since play position 0.
+    double GetPlayTime(double now) const { return now - startTime; }
+    bool HasRunOut(double now) const { return !loop && GetPlayTime(now) >= length; }
 
     // Callers set these through SoundEngine::FindHandle.
     float volume = 1;
@@ -43,7 +49,7 @@ struct SoundInstance {
     double startTime = 0; // the engine time at which play position 0 lies
 
     std::unique_ptr<SoundTimeline> timeline; // streams only
-    double writtenTime = 0;                  // how much of the timeline has gone into the ring, in seconds
+    int64_t writtenFrames = 0;               // how much of the timeline has gone into the ring
 
     SoundVoice* voice = nullptr;
     PooledList::Node* setNode = nullptr;

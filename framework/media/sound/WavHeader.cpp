@@ -15,7 +15,7 @@ struct ChunkHead {
 
 struct Layout {
     WavHeader header;
-    uint64_t samplesOffset = 0; // 0 when no chunk follows the format chunk
+    uint64_t samplesOffset = 0; // 0 when the search ran off the end of the file
 };
 
 template <class T>
@@ -36,7 +36,9 @@ Layout ReadLayout(const WavHeader::Reader& read)
 
     uint64_t offset = kFormatChunkBody + layout.header.formatChunkSize;
     ChunkHead chunk{};
-    for (int i = 0; i < kMostChunksExamined && ReadValue(read, offset, chunk); ++i) {
+    for (int i = 0; i < kMostChunksExamined; ++i) {
+        if (!ReadValue(read, offset, chunk))
+            return {layout.header, 0};
         layout.header.dataTag = chunk.tag;
         layout.header.dataSize = chunk.size;
         layout.samplesOffset = offset + sizeof(chunk);

@@ -21,7 +21,7 @@ struct WavHeader {
     static WavHeader Parse(std::span<const uint8_t> image);
     static WavHeader Parse(const Reader& read);
 
-    // The bytes of that chunk, as far as the image holds them.
+    // The bytes of that chunk, as far as the image holds them; none when the image ends before the search does.
     static std::span<const uint8_t> FindSamples(std::span<const uint8_t> image);
 
     Os::SoundFormat GetFormat() const { return {sampleRate, bitsPerSample, channels}; }
