@@ -110,7 +110,8 @@ public:
 private:
     TRect Translated(int x, int y, int width, int height) const;
     TRect VisibleArea() const;
-    const Color& ImageColor() const;
+    Color PenColor() const;
+    Color ImageColor() const;
     void DrawImageScaled(Image& image, const TRect& dest, const TRect& src);
 
     std::vector<GraphicsState> m_vStateStack;

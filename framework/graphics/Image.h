@@ -12,6 +12,7 @@
 #include "framework/graphics/Span.h"
 #include "framework/graphics/TexVertex.h"
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -29,6 +30,11 @@ public:
     virtual ~Image() = default;
 
     TRect GetRect() const { return {0, 0, m_iWidth, m_iHeight}; }
+
+    // Whether a blit may read this part of the image.
+    bool IsValidSource(const TRect& src) const { return !src.IsEmpty() && GetRect().Contains(src); }
+    // The top, bottom, left and right of the outline that DrawRect draws.
+    static std::array<TRect, 4> OutlineSides(const TRect& rect);
 
     // Takes over the cel grid and the animation.
     void CopyAttributes(const Image& other);

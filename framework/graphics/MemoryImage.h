@@ -18,6 +18,7 @@ struct ChromaKey;
 
 namespace Fw {
 
+struct PixelGrid;
 struct RasterTarget;
 struct YuvFrame;
 
@@ -154,8 +155,10 @@ protected:
 private:
     uint32_t* PrepareForNewPixels(int width, int height);
     void EnsurePixels();
-    void BltNormal(MemoryImage& source, int x, int y, const TRect& src, const Color& color);
-    void BltAdditive(MemoryImage& source, int x, int y, const TRect& src, const Color& color);
+    const NativeDisplay* GetDisplay() const;
+    void BltNormal(MemoryImage& source, const PixelGrid& dest, const TRect& src, const Color& color);
+    void BltAdditive(MemoryImage& source, const PixelGrid& dest, const TRect& src, const Color& color);
+    PixelGrid GetGrid();
     RasterTarget GetRasterTarget();
 
     ImageHost* m_pHost;

@@ -59,6 +59,8 @@ struct SurfaceFormat {
         return (depth == 16 || depth == 32) && std::max({red.bits, green.bits, blue.bits}) <= 8;
     }
     constexpr bool IsRgbOrder() const { return blue.mask < green.mask && green.mask < red.mask; }
+    // Whether the channels lie where they do in 0xAARRGGBB.
+    constexpr bool IsLikeArgb() const { return red.mask == 0xFF0000 && green.mask == 0xFF00 && blue.mask == 0xFF; }
 
     // Builds a pixel from part(channel), or from part(channel, that channel's value).
     template <class Part>
