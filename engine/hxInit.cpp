@@ -6,9 +6,13 @@
 #include "engine/layout/hxLayoutManager.h"
 #include "engine/layout/hxWidgetFactory.h"
 #include "engine/widgets/hxBitmapWidget.h"
+#include "engine/widgets/hxCheckBox.h"
+#include "engine/widgets/hxEditWidget.h"
+#include "engine/widgets/hxListWidget.h"
 #include "engine/widgets/hxParticleSource.h"
 #include "engine/widgets/hxRope.h"
 #include "engine/widgets/hxScreen.h"
+#include "engine/widgets/hxSlider.h"
 #include "engine/widgets/hxTextLabel.h"
 #include "framework/AppBase.h"
 #include "platform/SharedLibrary.h"
@@ -58,6 +62,10 @@ void RegisterWidgetClasses(hxWidgetFactory& factory)
     factory.Register<hxScreen>(hxScreen::kClassName);
     factory.Register<hxBitmapWidget>("Bitmap");
     factory.Register<hxTextLabel>("TextLabel");
+    factory.Register<hxEditWidget>("Edit");
+    factory.Register<hxCheckBox>("CheckBox");
+    factory.Register<hxSlider>("Slider");
+    factory.Register<hxListWidget>("List");
     factory.Register<hxParticleSource>(hxParticleSource::kClassName);
     factory.Register<hxRope>("Rope");
 }

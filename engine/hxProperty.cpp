@@ -115,3 +115,10 @@ hxPropertyInfo hxCommonProperty::OffsetLeft()
 {
     return FrameworkField("OffsetLeft", &Fw::Widget::m_fOffsetX).Unreported();
 }
+
+hxPropertyInfo hxCommonProperty::StockColor(std::string_view name, int index)
+{
+    return hxProperty<hxWidget>(
+        name, [index](hxWidget& widget) { return widget.GetFrameworkWidget()->GetColorRef(index); },
+        [index](hxWidget& widget, Color color) { widget.GetFrameworkWidget()->SetColor(index, color); });
+}

@@ -102,4 +102,6 @@ struct hxCommonProperty {
     static hxPropertyInfo IgnoreMouseClicks();
     static hxPropertyInfo OffsetTop();
     static hxPropertyInfo OffsetLeft();
+    // An entry of the stock control's colour table.
+    static hxPropertyInfo StockColor(std::string_view name, int index);
 };

@@ -1,5 +1,6 @@
 #include "engine/cache/hxResourceCache.h"
 
+#include "engine/cache/hxCachedVideo.h"
 #include "engine/hxUtilities.h"
 #include "framework/AppBase.h"
 #include "framework/base/Diagnostics.h"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr int64_t kMegabyte = 1 << 20;
 constexpr int64_t kBytesPerPixel = 8; // the pixels, and their copy in a surface or a texture
+constexpr int64_t kVideoCompression = 5;
 
 } // namespace
 
@@ -30,9 +32,11 @@ hxResourceCache::hxResourceCache(Fw::AppBase& app)
 
 hxResourceCache::~hxResourceCache() = default;
 
-Fw::Image* hxResourceCache::GetImage(std::string_view name, int /*frame*/, const ChromaKey* /*key*/)
+Fw::Image* hxResourceCache::GetImage(std::string_view name, int frame, const ChromaKey* key)
 {
     hxCacheEntry* entry = Fetch(name);
+    if (entry && entry->video && !entry->video->Show(frame, *entry->image, key))
+        ++m_iLoadCounter;
     return entry ? entry->image.get() : nullptr;
 }
 
@@ -40,6 +44,12 @@ const BitMask* hxResourceCache::GetMask(std::string_view name)
 {
     hxCacheEntry* entry = Fetch(name);
     return entry ? entry->mask.get() : nullptr;
+}
+
+const hxVideoController* hxResourceCache::FindVideo(std::string_view name) const
+{
+    const auto found = m_Images.find(Fw::StringToLower(name));
+    return found != m_Images.end() && found->second.video ? &found->second.video->GetController() : nullptr;
 }
 
 Fw::ImageFont& hxResourceCache::GetFont(std::string_view name)
@@ -84,12 +94,37 @@ hxResourceCache::hxCacheEntry* hxResourceCache::Find(std::string key)
 hxResourceCache::hxCacheEntry* hxResourceCache::Load(std::string_view name)
 {
     hxCacheEntry entry;
-    Fw::LoadImageWithMask(m_App, std::string(name), entry.image, entry.mask);
+    if (hxStrEndsWith(Fw::StringToLower(name), ".ogg"))
+        LoadVideo(name, entry);
+    else
+        Fw::LoadImageWithMask(m_App, std::string(name), entry.image, entry.mask);
     if (!entry.image) {
         Fw::ReportMissing("image", name);
         return nullptr;
     }
     return &m_Images.emplace(Fw::StringToLower(name), std::move(entry)).first->second;
+}
+
+// Videos are read straight from the disk, so they cannot be packed into a group file.
+void hxResourceCache::LoadVideo(std::string_view name, hxCacheEntry& entry)
+{
+    try {
+        entry.video = std::make_unique<hxCachedVideo>(hxGetModuleDir().append(name));
+    } catch (const char* reason) {
+        Fw::OutputDebug("%s: %s\n", std::string(name).c_str(), reason);
+        return;
+    }
+
+    const hxVideoDecoder& decoder = entry.video->GetController().GetDecoder();
+    const int width = decoder.GetFrameWidth();
+    const int height = decoder.GetFrameHeight();
+    entry.image = std::make_unique<Fw::DDImage>(m_App.GetDisplay());
+    entry.image->m_strPath = name;
+    entry.image->Create(width, height);
+    std::fill_n(entry.image->GetBits(), size_t(width) * height, Color::White.ToArgb());
+    entry.image->MarkBitsChanged();
+    entry.mask = std::make_unique<BitMask>();
+    entry.mask->InitFull(width, height);
 }
 
 int hxResourceCache::GetCurrentState() const
@@ -100,7 +135,9 @@ int hxResourceCache::GetCurrentState() const
 int64_t hxResourceCache::hxCacheEntry::EstimateBytes() const
 {
     const int64_t maskBits = mask ? int64_t(mask->GetWidth()) * mask->GetHeight() : 0;
-    return int64_t(image->m_iWidth) * image->m_iHeight * kBytesPerPixel + maskBits / 8;
+    const int64_t pixels = int64_t(image->m_iWidth) * image->m_iHeight;
+    const int64_t frames = video ? std::max(video->GetController().GetFrameCount(), 0) : 0;
+    return pixels * kBytesPerPixel + maskBits / 8 + frames * pixels * 4 / kVideoCompression;
 }
 
 int hxResourceCache::GetMemoryUseMB() const
@@ -153,7 +190,7 @@ void hxResourceCache::ReloadIfChanged(const std::string& key, hxCacheEntry& entr
 {
     const std::string prefix = Fw::StringToUpper(key);
     const auto longer = changedNames.upper_bound(prefix);
-    if (longer == changedNames.end() || !longer->starts_with(prefix))
+    if (entry.video || longer == changedNames.end() || !longer->starts_with(prefix))
         return;
     if (std::unique_ptr<Fw::DDImage> fresh = m_App.GetImage(key))
         m_vReplacedImages.push_back(std::exchange(entry.image, std::move(fresh)));

@@ -1,6 +1,6 @@
-// Holds the images, hit masks and fonts that widgets ask for by name. When it grows large it drops the images that
-// other game states used longest ago, and it reloads an image whose file is changed while the game runs.
-// So keep no pointer to an image or a mask beyond the next Trim: fetch it again. Main thread only.
+// Holds the images, videos, hit masks and fonts that widgets ask for by name. When it grows large it drops the images
+// that other game states used longest ago, and it reloads an image whose file is changed while the game runs. So keep
+// no pointer to an image or a mask beyond the next Trim: fetch it again. Main thread only.
 #pragma once
 
 #include "engine/cache/hxChangedFiles.h"
@@ -13,6 +13,8 @@
 #include <vector>
 
 class BitMask;
+class hxCachedVideo;
+class hxVideoController;
 struct ChromaKey;
 
 namespace Fw {
@@ -37,6 +39,8 @@ public:
     // the next request. The frame and the key matter to videos only.
     Fw::Image* GetImage(std::string_view name, int frame = kNoFrame, const ChromaKey* key = nullptr);
     const BitMask* GetMask(std::string_view name);
+    // Null unless the name is that of a video which has been fetched.
+    const hxVideoController* FindVideo(std::string_view name) const;
     // Names are exact. A font stays for good, even one that did not load; that one draws nothing.
     Fw::ImageFont& GetFont(std::string_view name);
 
@@ -53,6 +57,7 @@ private:
     struct hxCacheEntry {
         std::unique_ptr<Fw::DDImage> image; // never null
         std::unique_ptr<BitMask> mask;
+        std::unique_ptr<hxCachedVideo> video; // of which the image is a frame
         float lastUse = 0;
         int lastState = 0;
 
@@ -63,6 +68,7 @@ private:
     hxCacheEntry* Fetch(std::string_view name);
     hxCacheEntry* Find(std::string key);
     hxCacheEntry* Load(std::string_view name);
+    void LoadVideo(std::string_view name, hxCacheEntry& entry);
     int GetCurrentState() const;
     Entries::iterator FindStalest();
     void CheckChangedFiles();
