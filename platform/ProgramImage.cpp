@@ -70,8 +70,9 @@ std::vector<std::span<const char>> LoadedSegments()
     for (const Segment& segment : ReadableSegments()) {
         if (segment.sealed)
             continue;
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): the loader gives addresses as numbers.
         const auto* start = reinterpret_cast<const char*>(segment.start);
-        const auto* end = reinterpret_cast<const char*>(segment.end);
+        const char* end = start + (segment.end - segment.start);
         if (!runs.empty() && runs.back().data() + runs.back().size() == start)
             runs.back() = {runs.back().data(), end};
         else
@@ -94,12 +95,12 @@ bool PatchProgramImage(const void* address, std::span<const char> bytes)
     if (protection == PROT_NONE)
         return false;
 
-    const uintptr_t pageStart = start - start % sysconf(_SC_PAGESIZE);
-    void* pages = reinterpret_cast<void*>(pageStart);
-    if (mprotect(pages, end - pageStart, protection | PROT_WRITE) != 0)
+    char* target = static_cast<char*>(const_cast<void*>(address));
+    const size_t intoPage = start % sysconf(_SC_PAGESIZE);
+    if (mprotect(target - intoPage, intoPage + bytes.size(), protection | PROT_WRITE) != 0)
         return false;
-    std::copy(bytes.begin(), bytes.end(), static_cast<char*>(const_cast<void*>(address)));
-    mprotect(pages, end - pageStart, protection);
+    std::copy(bytes.begin(), bytes.end(), target);
+    mprotect(target - intoPage, intoPage + bytes.size(), protection);
     return true;
 }
 
