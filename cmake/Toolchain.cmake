@@ -29,5 +29,6 @@ endif()
 
 find_program(LLD ld.lld)
 if(LLD)
-    add_link_options(-fuse-ld=lld)
+    # The runtime comes first, or a reference to one of its templates takes in any object that has instantiated it.
+    add_link_options(-fuse-ld=lld -lstdc++)
 endif()
