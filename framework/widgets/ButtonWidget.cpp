@@ -25,7 +25,7 @@ ButtonWidget::ButtonWidget(int id, ButtonListener* listener)
 
 ButtonWidget::~ButtonWidget() = default;
 
-void ButtonWidget::SetFont(Font& font)
+void ButtonWidget::SetFont(const Font& font)
 {
     m_pFont = font.Duplicate();
 }

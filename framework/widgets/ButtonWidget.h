@@ -23,7 +23,7 @@ public:
     ButtonWidget(int id, ButtonListener* listener);
     ~ButtonWidget() override;
 
-    void SetFont(Font& font); // keeps a duplicate
+    void SetFont(const Font& font); // keeps a duplicate
     bool IsButtonDown() const { return IsDown() && IsOver() && !IsDisabled(); }
 
     void Update() override;

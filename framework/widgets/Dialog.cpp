@@ -118,18 +118,18 @@ void Dialog::SetColor(int index, const Color& color)
         button->SetColor(buttonIndex, GetColorRef(index));
 }
 
-void Dialog::SetButtonFont(Font& font)
+void Dialog::SetButtonFont(const Font& font)
 {
     for (DialogButton* button : GetButtons())
         button->SetFont(font);
 }
 
-void Dialog::SetHeaderFont(Font& font)
+void Dialog::SetHeaderFont(const Font& font)
 {
     m_pHeaderFont = font.Duplicate();
 }
 
-void Dialog::SetLinesFont(Font& font)
+void Dialog::SetLinesFont(const Font& font)
 {
     m_pLinesFont = font.Duplicate();
 }

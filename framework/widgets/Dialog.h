@@ -49,9 +49,9 @@ public:
     DialogButton* GetNoButton() const { return m_pNoButton.get(); }
 
     // Each keeps a duplicate.
-    void SetButtonFont(Font& font);
-    void SetHeaderFont(Font& font);
-    void SetLinesFont(Font& font);
+    void SetButtonFont(const Font& font);
+    void SetHeaderFont(const Font& font);
+    void SetLinesFont(const Font& font);
 
     virtual int GetPreferredHeight(int width);
     // Places the panel and its buttons; Resize and Move place only the panel.

@@ -62,7 +62,7 @@ void EditWidget::AssignText(std::string text)
     MarkDirty();
 }
 
-void EditWidget::SetFont(Font& font, Font* widthCheckFont)
+void EditWidget::SetFont(const Font& font, const Font* widthCheckFont)
 {
     m_pFont = font.Duplicate();
     m_vWidthChecks.clear();
@@ -70,7 +70,7 @@ void EditWidget::SetFont(Font& font, Font* widthCheckFont)
         AddWidthCheckFont(*widthCheckFont);
 }
 
-void EditWidget::AddWidthCheckFont(Font& font, int maxPixels)
+void EditWidget::AddWidthCheckFont(const Font& font, int maxPixels)
 {
     m_vWidthChecks.push_back({font.Duplicate(), maxPixels});
 }

@@ -26,9 +26,9 @@ public:
     void AssignText(std::string text);
 
     // Keeps duplicates. With a width-check font, the pixel limit is measured in that one.
-    void SetFont(Font& font, Font* widthCheckFont = nullptr);
+    void SetFont(const Font& font, const Font* widthCheckFont = nullptr);
     // A further font in which the text must fit: into `maxPixels`, or else into m_iMaxPixels.
-    void AddWidthCheckFont(Font& font, int maxPixels = kNoLimit);
+    void AddWidthCheckFont(const Font& font, int maxPixels = kNoLimit);
 
     virtual bool IsPartOfWord(char c) const;
     int GetCharAt(int x, int y);

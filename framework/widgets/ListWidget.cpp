@@ -124,6 +124,7 @@ void ListWidget::Sort(bool ascending)
     std::vector<int> order(m_vLines.size());
     std::iota(order.begin(), order.end(), 0);
     std::vector<std::string> keys;
+    keys.reserve(order.size());
     for (const int row : order)
         keys.push_back(GetSortKey(row));
     std::stable_sort(order.begin(), order.end(),
