@@ -64,7 +64,7 @@ private:
     int m_iCurrentLine = 0;
     std::string m_strCurrentCommand;
     std::map<std::string, DataElement> m_Defines; // by upper-cased name
-    size_t m_iBytesDereferenced = 0;
+    size_t m_iValueBytes = 0;                     // of all values defined or copied so far
 };
 
 } // namespace Fw

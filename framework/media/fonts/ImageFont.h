@@ -27,7 +27,7 @@ public:
     // does not load leaves a font that measures 0 and draws nothing.
     ImageFont(MediaHost& host, std::string_view fileName);
     // One layer from a row of characters and a file of their widths. The image must outlive the font and its copies.
-    ImageFont(MediaHost& host, Image& image, std::string_view widthsFile);
+    ImageFont(Image& image, std::string_view widthsFile);
 
     bool IsLoaded() const;
 
@@ -69,10 +69,12 @@ private:
 
     void Adopt(std::shared_ptr<const FontData> data);
     const std::vector<ActiveFontLayer>& GetActiveLayers();
-    std::shared_ptr<const PreparedLayers> BuildLayers() const;
+    std::shared_ptr<const PreparedLayers> TakeOrBuildLayers();
     void TakeMetrics(const std::vector<ActiveFontLayer>& layers);
+    template <class PlaceCharacters>
+    void Draw(Graphics& g, TPoint start, const Color& color, std::vector<TRect>* drawnRects, int* width,
+              PlaceCharacters place);
 
-    MediaHost* m_pHost;
     std::shared_ptr<const FontData> m_pData;
     FontStyle m_Style;
     bool m_bLayersPrepared = false;

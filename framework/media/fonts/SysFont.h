@@ -13,6 +13,7 @@ namespace Fw {
 
 class Graphics;
 class MediaHost;
+class MemoryImage;
 class Typeface;
 
 // The default character set is the ANSI one here.
@@ -45,6 +46,8 @@ public:
     std::unique_ptr<Font> Duplicate() const override;
 
 private:
+    void Paint(MemoryImage& picture, std::string_view text, const Color& color) const;
+
     std::shared_ptr<const Typeface> m_pTypeface; // null when there is no face
     bool m_bShadow = false;
     bool m_bOverstrikeBold = false;

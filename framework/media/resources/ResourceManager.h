@@ -84,10 +84,10 @@ private:
     bool ParseFontElement(const XmlItem& element);
     bool ParseSetDefaults(const XmlItem& element);
 
-    bool LoadResource(BaseRes& record);
     bool LoadImageResource(ImageRes& record);
     bool LoadAlphaImage(const ImageRes& record, MemoryImage& image);
     bool LoadAlphaGridImage(const ImageRes& record, MemoryImage& image);
+    bool LoadAlpha(const std::string& path, MemoryImage& image, int rows, int cols, const std::string& mismatch);
     bool LoadSoundResource(SoundRes& record);
     bool LoadFontResource(FontRes& record);
     std::unique_ptr<Font> MakeFont(FontRes& record);

@@ -30,8 +30,9 @@ public:
 
 private:
     bool Fail(std::string text);
-    std::optional<char> Peek() const;
-    std::optional<char> ReadChar();
+    bool NextIs(char c) const;
+    char Take();
+    // These give nothing at the end of the text, which inside an item is an error.
     std::optional<char> ReadCharOfItem();
     std::optional<char> ReadMarkupChar(bool quoted);
 
@@ -40,11 +41,12 @@ private:
     bool ReadTag(XmlItem& item);
     bool ReadUntil(std::string_view end, std::string& text);
     bool ReadInstruction(XmlItem& item);
-    void OpenElement(const XmlItem& item);
+    bool OpenElement(const XmlItem& item, bool isEmpty);
     bool CloseElement(const XmlItem& item);
 
     std::string m_strFileName;
-    std::u16string m_strText;
+    std::string m_strText;
+    bool m_bCutAtIllegalBytes = false;
     size_t m_iPosition = 0;
     int m_iLine = 0;
     std::string m_strPath;
