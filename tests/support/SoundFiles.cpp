@@ -179,6 +179,13 @@ int Peak(const Samples& samples)
     return peak;
 }
 
+long FirstDifference(const Samples& heard, Samples expected)
+{
+    expected.resize(heard.size());
+    const auto at = std::mismatch(heard.begin(), heard.end(), expected.begin()).first;
+    return at == heard.end() ? -1 : at - heard.begin();
+}
+
 double AmplitudeAt(const Samples& channel, double hertz)
 {
     const double step = kFullTurn * hertz / Os::SoundMixer::kOutputFormat.sampleRate;

@@ -30,6 +30,8 @@ Samples DecodeOgg(const std::string& file);
 Samples Left(const Samples& stereo);
 Samples Right(const Samples& stereo);
 int Peak(const Samples& samples);
+// The index at which `heard` first departs from `expected` followed by silence; -1 when it never does.
+long FirstDifference(const Samples& heard, Samples expected);
 // The amplitude of one frequency in one channel of a capture.
 double AmplitudeAt(const Samples& channel, double hertz);
 

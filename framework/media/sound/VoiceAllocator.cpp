@@ -103,6 +103,10 @@ void VoiceAllocator::AssignVoices(size_t group)
 {
     ListCandidates(group);
     ListAvailableVoices(group);
+    // A sound whose voice is not at stake must not take up a winner's place, or a free voice would go unused.
+    std::erase_if(m_vCandidates, [this](const SoundInstance* sound) {
+        return sound->voice && std::ranges::find(m_vAvailable, sound->voice) == m_vAvailable.end();
+    });
 
     std::ranges::sort(m_vCandidates, [this](const auto* a, const auto* b) { return CompareVoicePriority(*a, *b); });
     m_vCandidates.resize(std::min(m_vCandidates.size(), m_vAvailable.size()));

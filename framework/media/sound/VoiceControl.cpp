@@ -11,7 +11,7 @@
 
 namespace {
 
-// An effect that gets its voice within this many seconds plays from its beginning; a later one skips into it.
+// A sound that gets its voice within this many seconds plays from its beginning; a later one skips into it.
 constexpr double kPromptStart = 0.1;
 
 constexpr int64_t kBytesAhead = SoundVoice::kRingBytes / 2;
@@ -24,18 +24,26 @@ int64_t FrameAt(const SoundInstance& sound, double seconds)
     return std::llround(std::max(seconds, 0.0) * sound.format.sampleRate);
 }
 
+// The frame at which to start the sound's buffer.
+int64_t Cue(SoundInstance& sound, double now)
+{
+    if (!std::exchange(sound.started, true) && sound.GetPlayTime(now) <= kPromptStart)
+        sound.startTime = now;
+    return FrameAt(sound, sound.GetPlayTime(now));
+}
+
 void UpdateStream(SoundInstance& sound, double now)
 {
     SoundVoice& voice = *sound.voice;
     if (sound.timeline->IsEmpty())
         return sound.StopNow();
 
-    // While the game clock is paused `due` stands still, and the ring is refilled by the play cursor alone.
-    const int64_t due = FrameAt(sound, sound.GetPlayTime(now));
-    const bool restart = !voice.IsPlaying() || due > sound.writtenFrames;
+    // While the game clock is paused the play time stands still, and the ring is refilled by the play cursor alone.
+    const bool ranDry = FrameAt(sound, sound.GetPlayTime(now)) > sound.writtenFrames;
+    const bool restart = ranDry || !voice.IsPlaying();
     if (restart) {
         voice.RewindStream();
-        sound.writtenFrames = due;
+        sound.writtenFrames = Cue(sound, now);
     }
 
     const int64_t frames = (restart ? kBytesAtRestart : kBytesAhead - voice.GetBytesAhead()) / sound.bytesPerFrame;
@@ -59,11 +67,8 @@ void UpdateEffect(SoundInstance& sound, double now)
     if (voice.IsPlaying())
         return;
 
-    if (!sound.started && sound.GetPlayTime(now) <= kPromptStart)
-        sound.startTime = now;
     // Clamped, not wrapped: a loop that resumes after its first pass does so from its last frame.
-    voice.SetPlayPosition(FrameAt(sound, sound.GetPlayTime(now)) * sound.bytesPerFrame);
-    sound.started = true;
+    voice.SetPlayPosition(Cue(sound, now) * sound.bytesPerFrame);
     voice.Play(sound.loop);
 }
 

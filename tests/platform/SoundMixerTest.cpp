@@ -1,0 +1,110 @@
+#include "platform/SoundMixer.h"
+
+#include "tests/support/SoundFiles.h"
+
+#include <gtest/gtest.h>
+
+using namespace Testing;
+
+namespace {
+
+struct SoundMixerTest : testing::Test {
+    template <class Sample = int16_t>
+    std::unique_ptr<Os::SoundBuffer> Load(const std::vector<Sample>& samples, const Os::SoundFormat& format = kMono)
+    {
+        const std::span bytes(reinterpret_cast<const uint8_t*>(samples.data()), samples.size() * sizeof(Sample));
+        auto buffer = mixer.CreateBuffer(format, static_cast<uint32_t>(bytes.size()));
+        buffer->Write(0, bytes);
+        return buffer;
+    }
+
+    Samples Mix(size_t frames)
+    {
+        Samples out(2 * frames, 1);
+        mixer.Mix(out);
+        return out;
+    }
+
+    Os::SoundMixer mixer;
+};
+
+TEST_F(SoundMixerTest, PlaysOnceOrRoundAndRound)
+{
+    const auto buffer = Load({1, -1, 2, -2, 3, -3}, kStereo);
+    EXPECT_EQ(Mix(1), (Samples{0, 0}));
+    buffer->Play(false);
+    EXPECT_EQ(Mix(4), (Samples{1, -1, 2, -2, 3, -3, 0, 0}));
+    EXPECT_EQ(Mix(1), (Samples{0, 0}));
+
+    buffer->SetPlayPosition(11); // the last byte
+    buffer->Play(true);
+    EXPECT_EQ(Left(Mix(5)), (Samples{3, 1, 2, 3, 1}));
+    buffer->Stop();
+    EXPECT_EQ(Mix(1), (Samples{0, 0}));
+    EXPECT_EQ(buffer->GetPlayPosition(), 4u);
+}
+
+TEST_F(SoundMixerTest, StartsSilentAndWrapsWrites)
+{
+    const auto buffer = mixer.CreateBuffer({.bitsPerSample = 8}, 4);
+    buffer->Play(true);
+    EXPECT_EQ(Peak(Mix(4)), 0);
+    buffer->Write(3, std::vector<uint8_t>{0xFF, 0x00});
+    EXPECT_EQ(Right(Mix(4)), (Samples{-32768, 0, 0, 32512}));
+}
+
+TEST_F(SoundMixerTest, InterpolatesAcrossTheSeamOfALoopOnly)
+{
+    const auto buffer = Load({0, 100, 400}, {.sampleRate = 22050});
+    buffer->Play(false);
+    EXPECT_EQ(Left(Mix(7)), (Samples{0, 50, 100, 250, 400, 400, 0}));
+    buffer->Play(true);
+    EXPECT_EQ(Left(Mix(7)), (Samples{0, 50, 100, 250, 400, 200, 0}));
+}
+
+TEST_F(SoundMixerTest, AppliesVolumePanAndDirection)
+{
+    const auto buffer = Load({10000});
+    buffer->Play(true);
+    buffer->SetVolume(-2000);
+    EXPECT_EQ(Mix(1), (Samples{1000, 1000}));
+    buffer->SetPan(2000);
+    EXPECT_EQ(Mix(1), (Samples{100, 1000}));
+    buffer->SetPan(-4000);
+    EXPECT_EQ(Mix(1), (Samples{1000, 10}));
+    buffer->SetPosition(-300, 0, 400);
+    EXPECT_EQ(Mix(1), (Samples{1000, 400}));
+    buffer->SetPosition(0, 0, 0);
+    EXPECT_EQ(Mix(1), (Samples{1000, 1000}));
+}
+
+TEST_F(SoundMixerTest, AddsBuffersUpAndClips)
+{
+    const auto first = Load({100, 30000, -30000});
+    auto second = Load({23, 30000, -30000});
+    first->Play(true);
+    second->Play(true);
+    EXPECT_EQ(Left(Mix(3)), (Samples{123, 32767, -32768}));
+    second.reset();
+    EXPECT_EQ(Left(Mix(1)), Samples{100});
+}
+
+TEST_F(SoundMixerTest, SkippingAndMixingKeepTimeExactly)
+{
+    const auto buffer = Load(Samples(7000), {.sampleRate = 48000});
+    buffer->Play(true);
+    Mix(44100);
+    EXPECT_EQ(buffer->GetPlayPosition(), 48000u % 7000 * 2);
+    mixer.Skip(44100 * 3599);
+    EXPECT_EQ(buffer->GetPlayPosition(), 48000u * 3600 % 7000 * 2);
+}
+
+TEST_F(SoundMixerTest, RefusesWhatItCannotPlay)
+{
+    EXPECT_FALSE(mixer.CreateBuffer({.sampleRate = 0}, 100));
+    EXPECT_FALSE(mixer.CreateBuffer({.bitsPerSample = 24}, 100));
+    EXPECT_FALSE(mixer.CreateBuffer({.channels = 6}, 100));
+    EXPECT_FALSE(mixer.CreateBuffer(kStereo, 3));
+}
+
+} // namespace
