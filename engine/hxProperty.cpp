@@ -63,29 +63,17 @@ hxPropertyInfo hxPropertyInfo::ShownAs(hxPropertyType shownType) &&
     return std::move(*this);
 }
 
-hxPropertyInfo hxCommonProperty::Top()
+hxPropertyTable hxCommonProperty::WithGeometry(const hxPropertyTable& own)
 {
-    return hxProperty<hxWidget>("Top", &hxWidget::GetTop, &hxWidget::SetTop);
-}
-
-hxPropertyInfo hxCommonProperty::Left()
-{
-    return hxProperty<hxWidget>("Left", &hxWidget::GetLeft, &hxWidget::SetLeft);
-}
-
-hxPropertyInfo hxCommonProperty::Width()
-{
-    return hxProperty<hxWidget>("Width", &hxWidget::GetWidth, &hxWidget::SetWidth);
-}
-
-hxPropertyInfo hxCommonProperty::Height()
-{
-    return hxProperty<hxWidget>("Height", &hxWidget::GetHeight, &hxWidget::SetHeight);
-}
-
-hxPropertyInfo hxCommonProperty::ZOrder()
-{
-    return hxProperty<hxWidget>("zOrder", &hxWidget::GetZOrder, &hxWidget::ChangeZOrder);
+    hxPropertyTable table{
+        hxProperty<hxWidget>("Top", &hxWidget::GetTop, &hxWidget::SetTop),
+        hxProperty<hxWidget>("Left", &hxWidget::GetLeft, &hxWidget::SetLeft),
+        hxProperty<hxWidget>("Width", &hxWidget::GetWidth, &hxWidget::SetWidth),
+        hxProperty<hxWidget>("Height", &hxWidget::GetHeight, &hxWidget::SetHeight),
+        hxProperty<hxWidget>("zOrder", &hxWidget::GetZOrder, &hxWidget::ChangeZOrder),
+    };
+    table.insert(table.end(), own.begin(), own.end());
+    return table;
 }
 
 hxPropertyInfo hxCommonProperty::Layer()

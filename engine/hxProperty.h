@@ -92,11 +92,9 @@ hxPropertyInfo hxProperty(std::string_view name, Member Widget::*member,
 
 // The rows that the classes have in common.
 struct hxCommonProperty {
-    static hxPropertyInfo Top();
-    static hxPropertyInfo Left();
-    static hxPropertyInfo Width();
-    static hxPropertyInfo Height();
-    static hxPropertyInfo ZOrder();
+    // "Top", "Left", "Width", "Height" and "zOrder", followed by `own`.
+    static hxPropertyTable WithGeometry(const hxPropertyTable& own);
+
     static hxPropertyInfo Layer();
     static hxPropertyInfo Visible();
     static hxPropertyInfo IgnoreMouseClicks();

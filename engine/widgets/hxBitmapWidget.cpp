@@ -61,12 +61,7 @@ TPoint RoundToPixel(hxVec2 point)
 const hxPropertyTable& hxBitmapWidget::Properties()
 {
     using Self = hxBitmapWidget;
-    static const hxPropertyTable table{
-        hxCommonProperty::Top(),
-        hxCommonProperty::Left(),
-        hxCommonProperty::Width(),
-        hxCommonProperty::Height(),
-        hxCommonProperty::ZOrder(),
+    static const hxPropertyTable table = hxCommonProperty::WithGeometry({
         hxProperty("Color", &Self::m_Color),
         hxProperty("Image", &Self::m_strImage).Then(&Self::ApplyImageSize),
         hxProperty("HoverImage", &Self::m_strHoverImage),
@@ -112,7 +107,7 @@ const hxPropertyTable& hxBitmapWidget::Properties()
         hxProperty("ChromaKeyAlphaAdjust", &Self::m_ChromaKey, &ChromaKey::softness),
         hxProperty("RotateX", &Self::m_Pivot, &hxVec2::x).Unreported(),
         hxProperty("RotateY", &Self::m_Pivot, &hxVec2::y).Unreported(),
-    };
+    });
     return table;
 }
 

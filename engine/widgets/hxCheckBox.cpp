@@ -7,12 +7,7 @@
 const hxPropertyTable& hxCheckBox::Properties()
 {
     using Self = hxCheckBox;
-    static const hxPropertyTable table{
-        hxCommonProperty::Top(),
-        hxCommonProperty::Left(),
-        hxCommonProperty::Width(),
-        hxCommonProperty::Height(),
-        hxCommonProperty::ZOrder(),
+    static const hxPropertyTable table = hxCommonProperty::WithGeometry({
         hxProperty("OnClickCallback", &Self::m_strOnClick),
         hxCommonProperty::Visible(),
         hxProperty("CheckedImage", &Self::m_strCheckedImage),
@@ -21,7 +16,7 @@ const hxPropertyTable& hxCheckBox::Properties()
         hxCommonProperty::Layer(),
         hxProperty("Color", &Self::m_Color),
         hxPropertyAt<Self>("ID", &Self::m_iId),
-    };
+    });
     return table;
 }
 

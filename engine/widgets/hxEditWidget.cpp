@@ -7,12 +7,7 @@
 const hxPropertyTable& hxEditWidget::Properties()
 {
     using Self = hxEditWidget;
-    static const hxPropertyTable table{
-        hxCommonProperty::Top(),
-        hxCommonProperty::Left(),
-        hxCommonProperty::Width(),
-        hxCommonProperty::Height(),
-        hxCommonProperty::ZOrder(),
+    static const hxPropertyTable table = hxCommonProperty::WithGeometry({
         hxCommonProperty::StockColor("Color", kTextColor).Then(&Self::DeriveSelectionColors),
         hxProperty("FontName", &Self::m_strFontName).Then(&Self::ApplyFont),
         hxProperty("OnClickCallback", &Self::m_strOnClick),
@@ -24,7 +19,7 @@ const hxPropertyTable& hxEditWidget::Properties()
         hxCommonProperty::StockColor("OutlineColor", kOutlineColor),
         hxPropertyAt<Self>("Middle", &Self::m_bCentered),
         hxCommonProperty::Layer(),
-    };
+    });
     return table;
 }
 

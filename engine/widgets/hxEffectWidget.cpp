@@ -24,16 +24,15 @@ hxEffectWidget::hxEffectWidget(const hxWidgetDesc& desc, const hxPropertyTable& 
     SetLeft(kLeft);
 }
 
-hxPropertyTable hxEffectWidget::WithGeometry(const hxPropertyTable& own)
+hxPropertyTable hxEffectWidget::WithPinnedGeometry(const hxPropertyTable& own)
 {
-    hxPropertyTable table{
-        hxCommonProperty::Top().SetBy(&hxEffectWidget::SetTopProperty),
-        hxCommonProperty::Left().SetBy(&hxEffectWidget::SetLeftProperty),
-        hxCommonProperty::Width().SetBy(&hxEffectWidget::SetWidthProperty),
-        hxCommonProperty::Height().SetBy(&hxEffectWidget::SetHeightProperty),
-        hxCommonProperty::ZOrder(),
-    };
-    table.insert(table.end(), own.begin(), own.end());
+    hxPropertyTable table = hxCommonProperty::WithGeometry(own);
+    auto row = table.begin();
+    for (const auto setter : {&hxEffectWidget::SetTopProperty, &hxEffectWidget::SetLeftProperty,
+                              &hxEffectWidget::SetWidthProperty, &hxEffectWidget::SetHeightProperty}) {
+        *row = std::move(*row).SetBy(setter);
+        ++row;
+    }
     return table;
 }
 

@@ -14,7 +14,7 @@ protected:
     hxEffectWidget(const hxWidgetDesc& desc, const hxPropertyTable& properties);
 
     // The geometry's rows, which every effect's table begins with, followed by `own`.
-    static hxPropertyTable WithGeometry(const hxPropertyTable& own);
+    static hxPropertyTable WithPinnedGeometry(const hxPropertyTable& own);
 
     // The point that "Left" and "Top" add to: its properties are this name with "X" and with "Y".
     virtual std::string GetMovedPoint() const = 0;

@@ -23,12 +23,7 @@ constexpr Color kDefaultColors[] = {kClear, kClear, {255, 200, 200, 200}, Color:
 const hxPropertyTable& hxListWidget::Properties()
 {
     using Self = hxListWidget;
-    static const hxPropertyTable table{
-        hxCommonProperty::Top(),
-        hxCommonProperty::Left(),
-        hxCommonProperty::Width(),
-        hxCommonProperty::Height(),
-        hxCommonProperty::ZOrder(),
+    static const hxPropertyTable table = hxCommonProperty::WithGeometry({
         hxProperty("Color", &Self::m_Color),
         hxProperty("ItemImage", &Self::m_strItemImage),
         hxProperty("HoverImage", &Self::m_strHoverImage),
@@ -48,7 +43,7 @@ const hxPropertyTable& hxListWidget::Properties()
         hxCommonProperty::StockColor("Color_HILITE", kHiliteColor),
         hxCommonProperty::StockColor("Color_SELECT", kSelectionColor),
         hxCommonProperty::StockColor("Color_SELECT_TEXT", kSelectedTextColor),
-    };
+    });
     return table;
 }
 

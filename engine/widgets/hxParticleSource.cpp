@@ -54,7 +54,7 @@ void DrawTurned(Fw::Graphics& g, Fw::Image& image, hxVec2 centre, float scale, f
 
 const hxPropertyTable& hxParticleSource::Properties()
 {
-    static const hxPropertyTable table = WithGeometry({
+    static const hxPropertyTable table = WithPinnedGeometry({
         hxProperty("Image", &Self::m_strImage).Then(&Self::OnImageChanged),
         hxProperty("AdditiveBlending", &Self::m_bAdditive),
         hxProperty("TileAnimFramesCount", &Self::m_Strip, &hxTileStrip::count).Then(&Self::OnImageChanged),

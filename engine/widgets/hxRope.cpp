@@ -32,7 +32,7 @@ float hxVec2::*AxisOf(int item)
 
 const hxPropertyTable& hxRope::Properties()
 {
-    static const hxPropertyTable table = WithGeometry({
+    static const hxPropertyTable table = WithPinnedGeometry({
         hxProperty("Image", &hxRope::m_strImage).Then(&hxRope::OnImageChanged),
         hxProperty("AdditiveBlending", &hxRope::m_bAdditive),
         hxProperty("Color", &hxRope::m_Color),

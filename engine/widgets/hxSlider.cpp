@@ -6,18 +6,13 @@
 const hxPropertyTable& hxSlider::Properties()
 {
     using Self = hxSlider;
-    static const hxPropertyTable table{
-        hxCommonProperty::Top(),
-        hxCommonProperty::Left(),
-        hxCommonProperty::Width(),
-        hxCommonProperty::Height(),
-        hxCommonProperty::ZOrder(),
+    static const hxPropertyTable table = hxCommonProperty::WithGeometry({
         hxProperty("OnClickCallback", &Self::m_strOnClick),
         hxCommonProperty::Visible(),
         hxProperty("TrackImage", &Self::m_strTrackImage),
         hxProperty("ThumbImage", &Self::m_strThumbImage),
         hxCommonProperty::Layer(),
-    };
+    });
     return table;
 }
 

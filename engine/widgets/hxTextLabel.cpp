@@ -38,12 +38,7 @@ std::string SheetOfLayout(std::string_view layoutFile)
 const hxPropertyTable& hxTextLabel::Properties()
 {
     using Self = hxTextLabel;
-    static const hxPropertyTable table{
-        hxCommonProperty::Top(),
-        hxCommonProperty::Left(),
-        hxCommonProperty::Width(),
-        hxCommonProperty::Height(),
-        hxCommonProperty::ZOrder(),
+    static const hxPropertyTable table = hxCommonProperty::WithGeometry({
         hxProperty("Color", &Self::m_Color),
         hxProperty("FontName", &Self::m_strFontName),
         hxProperty("OnClickCallback", &Self::m_strOnClick),
@@ -65,7 +60,7 @@ const hxPropertyTable& hxTextLabel::Properties()
         hxProperty("VJustification", &Self::m_iVerticalJustification),
         hxProperty("AnimScale", &Self::m_fAnimScale).Unreported(),
         hxProperty("AnimColor", &Self::m_AnimColor),
-    };
+    });
     return table;
 }
 
