@@ -242,6 +242,13 @@ TEST_F(SoundEngineTest, ASecondSoundWaitsForTheNextRoundOfAssignments)
     EXPECT_NEAR(Level(), 10, 1); // it was not late enough to skip its beginning
 }
 
+TEST_F(SoundEngineTest, ALoopJoinedAfterItsFirstPassStartsOver)
+{
+    engine.PlayFrom(AddEffect("ramp.wav", Ramp()), {.loop = true}, 7);
+    Wait(100);
+    EXPECT_NEAR(Level(), 100, 2);
+}
+
 TEST_F(SoundEngineTest, AClickDuringAPauseIsHeardOnce)
 {
     hxPauseTime(true);
