@@ -42,6 +42,19 @@ struct Vertex {
 
 enum class Primitive { TriangleList, TriangleStrip, TriangleFan, LineStrip };
 
+// Calls visit(vertex) for the corners of each triangle, or the ends of each line, that a primitive is made of.
+template <class Visit>
+void ForEachCorner(Primitive primitive, std::span<const Vertex> vertices, Visit&& visit)
+{
+    const size_t corners = primitive == Primitive::LineStrip ? 2 : 3;
+    const size_t stride = primitive == Primitive::TriangleList ? 3 : 1;
+    for (size_t first = 0; first + corners <= vertices.size(); first += stride) {
+        visit(vertices[primitive == Primitive::TriangleFan ? 0 : first]);
+        for (size_t i = 1; i < corners; ++i)
+            visit(vertices[first + i]);
+    }
+}
+
 // What becomes of the source colour s, its alpha a and the target's colour d.
 enum class Blend {
     Alpha,    // s * a + d * (1 - a)
@@ -64,6 +77,13 @@ public:
     virtual GraphicsResult Read(void* texels) = 0;
     // For the format Palette8.
     virtual void SetPalette(std::shared_ptr<const Palette> palette) = 0;
+};
+
+// What a device's work has cost so far.
+struct DeviceStatistics {
+    int batches = 0; // runs of draws that were sent together
+    int uploads = 0;
+    int readBacks = 0;
 };
 
 class Device3D {
@@ -89,6 +109,11 @@ public:
     virtual GraphicsResult Clear(uint32_t color) = 0;
     // Copies the whole target, in the format that it was made with. Slow, for it waits until all is drawn.
     virtual GraphicsResult ReadTarget(void* pixels, int pitch) = 0;
+
+    const DeviceStatistics& GetStatistics() const { return m_Statistics; }
+
+protected:
+    DeviceStatistics m_Statistics;
 };
 
 } // namespace Os

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Os {
@@ -23,10 +24,9 @@ struct Frame {
     PixelFormat format;
 };
 
-// Which part of a frame goes where in the window. It is stretched to fit; the rest of the window keeps what it showed.
 struct Presentation {
-    Rect source;
-    Rect destination;
+    Rect destination;                 // in the window. The frame is stretched to fit, with black around it
+    std::optional<Rect> changed = {}; // when given, only this part of the frame need be shown anew
     bool waitForVSync = false;
 
     bool operator==(const Presentation&) const = default;
@@ -55,7 +55,7 @@ public:
     // The format that frames of that depth should have in a full-screen window. The desktop's mode never changes.
     virtual GraphicsResult GetFullScreenFormat(int bitsPerPixel, PixelFormat& format) = 0;
 
-    // Frames go to this window from now on; it starts black. It may be destroyed before Close.
+    // Frames go to this window from now on. It may be destroyed before Close.
     virtual GraphicsResult Open(Window& window) = 0;
     virtual void Close() = 0;
 

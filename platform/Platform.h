@@ -7,6 +7,7 @@ namespace Os {
 
 class Clock;
 class Desktop;
+class Display;
 class ScreenSaver;
 class SettingsStore;
 class SoundOutput;
@@ -21,6 +22,7 @@ public:
     virtual Threads& GetThreads() = 0;
     virtual System& GetSystem() = 0;
     virtual Desktop& GetDesktop() = 0;
+    virtual Display& GetDisplay() = 0;
     virtual ScreenSaver& GetScreenSaver() = 0;
     virtual SettingsStore& GetSettings() = 0;
 

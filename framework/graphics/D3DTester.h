@@ -4,7 +4,11 @@
 #pragma once
 
 #include "framework/graphics/DisplayHost.h"
+#include "platform/Device3D.h"
 #include "platform/Display.h"
+#include "platform/SettingsStore.h"
+
+#include <stdexcept>
 
 namespace Fw {
 
@@ -12,6 +16,14 @@ class TestCanvas;
 
 class D3DTester {
 public:
+    // Ends the test; its message becomes the failure reason.
+    struct TestException : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+    // Throws when the call failed.
+    static void CheckDX(Os::GraphicsResult result, std::string_view context);
+
+    // The display must have been started.
     D3DTester(DisplayHost& host, Os::Display& display);
 
     void RunTest();
@@ -23,19 +35,21 @@ public:
     bool IsResultFresh() const { return m_bFreshResult; }
 
 private:
+    using CacheConditions = std::array<std::pair<const char*, Os::Setting>, 4>;
+
     void TestD3D();
-    bool IdentifyCard();
-    bool HasEnoughVideoMemory();
+    void CheckVideoMemory() const;
+    CacheConditions GetCacheConditions() const;
     bool ReadCache();
     void WriteCache() const;
     bool CheckCardLists() const;
+    Os::TextureFormat ChooseTextureFormat(const Os::DeviceCaps& caps);
     void RunBlendTests(TestCanvas& canvas);
 
     DisplayHost& m_Host;
     Os::Display& m_Display;
+    DisplaySettings m_Settings;
     std::string m_strCacheKey;
-    int m_iMinVideoMemory = 0; // megabytes
-    int m_iRecommendedVideoMemory = 0;
     Os::PixelFormat m_DesktopFormat;
     Os::AdapterIdentity m_Adapter;
 

@@ -13,6 +13,7 @@ namespace Fw {
 class D3DInterface;
 class DDInterface;
 class Surface;
+struct BlitArea;
 
 class DDImage : public MemoryImage {
 public:
@@ -86,7 +87,11 @@ private:
     void DrawOnSurface(Draw&& draw);
     template <class Draw>
     void DrawPrimitive(DrawMode mode, Draw&& draw);
-    void DrawImageNormal(Surface& target, MemoryImage& source, int x, int y, const TRect& src, const Color& color);
+    template <class Draw>
+    void Rasterize(Draw&& draw);
+    void BlitFrom(const DDImage& source, const TRect& dest, const TRect& src);
+    void DrawImageNormal(MemoryImage& source, int x, int y, const TRect& src, const Color& color);
+    void BlendImage(MemoryImage& source, const BlitArea& area, const Color& color, DrawMode mode);
     void StretchFiltered(Image& source, const ClippedStretch& stretch, const Color& color, DrawMode mode);
     void StretchNearest(Image& source, const ClippedStretch& stretch, const Color& color, DrawMode mode, bool mirror);
     void FillSpansThroughImage(std::span<Span> spans, const Color& color, DrawMode mode, const CoverageMap& coverage);

@@ -11,7 +11,6 @@
 #include "platform/Threads.h"
 
 #include <atomic>
-#include <optional>
 #include <set>
 
 namespace Fw {
@@ -74,7 +73,7 @@ public:
     // The software cursor, in the window's coordinates. The last two are for any thread.
     void SetCursorImage(Image* image);
     void SetCursorPos(int x, int y);
-    TPoint GetDrawnCursorPos() const { return m_DrawnCursorPos; }
+    TPoint GetDrawnCursorPos() const { return m_DrawnCursorPos.load(); }
 
     // In the display's format; null when that fails.
     std::unique_ptr<Surface> CreateSurface(int width, int height);
@@ -84,6 +83,7 @@ public:
     // True when the call failed; the error text then names it.
     bool CheckResult(Os::GraphicsResult result, std::string_view context);
     const std::string& GetErrorText() const { return m_strError; }
+    static std::string DescribeFailure(std::string_view context, Os::GraphicsResult result);
     static std::string ResultToString(DisplayResult result);
 
     // Held around all work on surfaces that more than one thread may touch, and around the sets of images.
@@ -95,16 +95,24 @@ public:
     const D3DTester* GetTester() const { return m_pTester.get(); }
 
 private:
+    // Aligned so that it fits one atomic word.
+    struct alignas(8) AlignedPoint : TPoint {};
+    using AtomicPoint = std::atomic<AlignedPoint>;
+
     bool Run3DTest();
-    DisplayResult OpenWindowed(Os::Window& window, const DisplaySettings& settings);
+    DisplayResult OpenWindowed(Os::Window& window, const DisplaySettings& settings,
+                               const Os::PixelFormat& desktopFormat);
     DisplayResult OpenFullScreen(Os::Window& window, const DisplaySettings& settings);
-    DisplayResult CreateDrawSurface(std::string_view context);
+    void FitToDesktop(const DisplaySettings& settings);
+    bool SetFormat(const Os::PixelFormat& format);
+    DisplayResult CreateSurfaces();
     void ReadRefreshRate();
 
     bool Finish3DScene();
-    Surface* ReadScreen();
+    Os::Device3D* GetScreenDevice() const;
+    const Surface* ReadScreen();
     Os::GraphicsResult Present(const Os::Presentation& presentation);
-    Os::GraphicsResult PresentWithCursor(const Os::Presentation& presentation);
+    Os::GraphicsResult PresentWithCursor(bool waitForVSync);
     Os::GraphicsResult PresentPrimary(bool waitForVSync);
 
     DisplayHost& m_Host;
@@ -133,9 +141,8 @@ private:
     Image* m_pCursorImage = nullptr;
     std::unique_ptr<SoftwareCursor> m_pCursor;
     std::atomic<bool> m_bPresenting = false;
-    // Aligned so that each is one atomic word.
-    alignas(8) std::atomic<TPoint> m_WantedCursorPos;
-    alignas(8) std::atomic<TPoint> m_DrawnCursorPos;
+    AtomicPoint m_WantedCursorPos;
+    AtomicPoint m_DrawnCursorPos;
 };
 
 } // namespace Fw

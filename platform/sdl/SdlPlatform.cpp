@@ -5,6 +5,7 @@
 #include "platform/sdl/PosixSystem.h"
 #include "platform/sdl/PosixThreads.h"
 #include "platform/sdl/SdlDesktop.h"
+#include "platform/sdl/SdlDisplay.h"
 #include "platform/sdl/SdlSoundCard.h"
 #include "platform/sdl/UserFolders.h"
 #include "platform/sdl/X11ScreenSaver.h"
@@ -16,6 +17,7 @@ struct SdlPlatform::Services {
     PosixThreads threads;
     PosixSystem system;
     SdlDesktop desktop{clock, system, UserRuntimeFolder()};
+    SdlDisplay display{desktop};
     X11ScreenSaver screenSaver{clock, desktop};
     SettingsStore settings{UserConfigFolder() + "/gravenhollow/registry.txt"};
     SdlSoundCard soundCard;
@@ -50,6 +52,11 @@ System& SdlPlatform::GetSystem()
 Desktop& SdlPlatform::GetDesktop()
 {
     return m_pServices->desktop;
+}
+
+Display& SdlPlatform::GetDisplay()
+{
+    return m_pServices->display;
 }
 
 ScreenSaver& SdlPlatform::GetScreenSaver()

@@ -16,6 +16,7 @@ public:
     Threads& GetThreads() override;
     System& GetSystem() override;
     Desktop& GetDesktop() override;
+    Display& GetDisplay() override;
     ScreenSaver& GetScreenSaver() override;
     SettingsStore& GetSettings() override;
     std::unique_ptr<SoundOutput> OpenSoundOutput() override;

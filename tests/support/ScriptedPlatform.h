@@ -7,6 +7,7 @@
 #include "platform/SettingsStore.h"
 #include "tests/support/Scheduler.h"
 #include "tests/support/ScriptedDesktop.h"
+#include "tests/support/ScriptedDisplay.h"
 #include "tests/support/ScriptedScreenSaver.h"
 #include "tests/support/ScriptedSoundCard.h"
 #include "tests/support/ScriptedSystem.h"
@@ -37,6 +38,7 @@ public:
     Scheduler& GetThreads() override { return m_Scheduler; }
     ScriptedSystem& GetSystem() override { return m_System; }
     ScriptedDesktop& GetDesktop() override { return m_Desktop; }
+    ScriptedDisplay& GetDisplay() override { return m_Display; }
     ScriptedScreenSaver& GetScreenSaver() override { return m_ScreenSaver; }
     Os::SettingsStore& GetSettings() override { return m_Settings; }
     std::unique_ptr<Os::SoundOutput> OpenSoundOutput() override { return m_SoundCard.Open(); }
@@ -58,6 +60,7 @@ private:
     VirtualClock m_Clock;
     ScriptedSystem m_System;
     ScriptedDesktop m_Desktop;
+    ScriptedDisplay m_Display;
     ScriptedScreenSaver m_ScreenSaver;
     Os::SettingsStore m_Settings;
     ScriptedSoundCard m_SoundCard{m_Clock};

@@ -51,7 +51,6 @@ private:
     std::shared_ptr<const Os::Palette> CreatePalette();
     Os::TextureFormat ChooseDirectFormat() const;
     bool CreatePieces(Os::TextureFormat format);
-    bool CopyImageToTexture(const TexturePiece& piece);
     void ReleaseTextures();
 
     const TexturePiece& GetPiece(int column, int row) const { return m_vPieces[row * m_Layout.columns + column]; }

@@ -1,0 +1,58 @@
+// What a loop knows of its surface at compile time. A loop is written once over `layout.format`; for the format of
+// nearly every desktop that is a constant, and the compiler folds its masks and shifts away.
+#pragma once
+
+#include "framework/graphics/Surface.h"
+
+namespace Fw {
+
+struct XrgbLayout {
+    using Pixel = uint32_t;
+    static constexpr SurfaceFormat format = SurfaceFormat::From(Os::kXrgb8888);
+};
+
+template <class Word>
+struct MaskedLayout {
+    using Pixel = Word;
+    SurfaceFormat format;
+};
+
+template <class Layout>
+using PixelOf = typename Layout::Pixel;
+
+// Calls loop(layout) with the layout of the surface.
+template <class Loop>
+void VisitLayout(const Surface& surface, Loop&& loop)
+{
+    const SurfaceFormat& format = surface.GetFormat();
+    if (format == XrgbLayout::format)
+        loop(XrgbLayout{});
+    else if (format.depth == 32)
+        loop(MaskedLayout<uint32_t>{format});
+    else
+        loop(MaskedLayout<uint16_t>{format});
+}
+
+// A 565 or 555 pixel with its green moved to the upper half of a word. That leaves room above every channel, so one
+// multiplication by a five-bit weight scales all three: a little coarser than the general formulas, and much cheaper.
+struct SpreadForm {
+    uint32_t mask;
+
+    // Goes by the green mask alone, which is all that matters to a formula that treats red and blue alike.
+    static constexpr std::optional<SpreadForm> Of(const SurfaceFormat& format)
+    {
+        if (format.depth == 16 && format.green.mask == Os::kRgb565.greenMask)
+            return SpreadForm{0x07E0F81F};
+        if (format.depth == 16 && format.green.mask == Os::kRgb555.greenMask)
+            return SpreadForm{0x03E07C1F};
+        return std::nullopt;
+    }
+
+    constexpr uint32_t Spread(uint32_t pixel) const { return (pixel << 16 | (pixel & 0xFFFF)) & mask; }
+    constexpr uint32_t Fold(uint32_t spread) const { return ((spread & mask) >> 16 | (spread & mask)) & 0xFFFF; }
+
+    // pixel x weight / 256, with the weight cut to five bits.
+    constexpr uint32_t Scale(uint32_t pixel, uint32_t weight) const { return Fold(Spread(pixel) * (weight >> 3) >> 5); }
+};
+
+} // namespace Fw

@@ -1,0 +1,148 @@
+#include "framework/graphics/surface/SurfaceShapes.h"
+
+#include "framework/graphics/surface/Layouts.h"
+#include "framework/graphics/surface/PixelFormulas.h"
+
+namespace Fw {
+
+namespace {
+
+// Three ways from a colour to a pixel.
+uint32_t RoundUp(const SurfaceFormat& format, Rgb color)
+{
+    return format.Sum(color, [](Channel k, uint32_t c) { return (c + 1) * k.mask >> 8 & k.mask; });
+}
+
+uint32_t RoundHalf(const SurfaceFormat& format, Rgb color)
+{
+    return format.Sum(color, [](Channel k, uint32_t c) { return (c * k.mask + k.mask / 2) >> 8 & k.mask; });
+}
+
+uint32_t RoundDown(const SurfaceFormat& format, Rgb color)
+{
+    return format.Sum(color, [](Channel k, uint32_t c) { return c * k.mask >> 8 & k.mask; });
+}
+
+Rgb Premultiply(const Tint& tint, uint32_t rounding)
+{
+    const auto scale = [&](uint32_t c) { return (c * tint.alpha + rounding) >> 8; };
+    return {scale(tint.rgb.red), scale(tint.rgb.green), scale(tint.rgb.blue)};
+}
+
+// ScalePixel, with so many halves of a mask added before the division.
+constexpr uint32_t ScaleRounded(const SurfaceFormat& format, uint32_t pixel, uint32_t weight, uint32_t halves)
+{
+    return format.Sum([=](Channel k) { return ((pixel & k.mask) * weight + k.mask * halves / 2) >> 8 & k.mask; });
+}
+
+constexpr uint32_t Cover(const SurfaceFormat& format, uint32_t under, uint32_t over, uint32_t coverage)
+{
+    return MixPixels(format, under, 256 - coverage, over, {coverage, coverage, coverage});
+}
+
+template <class Layout>
+auto Adding(const Layout& layout, const Color& color)
+{
+    const Rgb added = Tint(color).Premultiplied();
+    const uint32_t native = layout.format.Sum(added, [](Channel k, uint32_t c) { return k.Truncate(c); });
+    return [=](uint32_t under) { return AddNative(layout.format, under, native); };
+}
+
+template <class Pixel, class Operation>
+void ForEachPixel(Surface& surface, const TRect& rect, Operation operation)
+{
+    const TRect area = rect.Intersection(surface.GetRect());
+    for (int y = area.y; y < area.Bottom(); ++y) {
+        for (Pixel& pixel : std::span(surface.At<Pixel>(area.x, y), area.width))
+            pixel = Pixel(operation(pixel));
+    }
+}
+
+template <class Pixel, class Operation>
+void ForEachPixel(Surface& surface, const Line& line, Operation operation)
+{
+    WalkLine(line, surface.GetRect(), StartFraction::Use, [&](int x, int y) {
+        Pixel& pixel = *surface.At<Pixel>(x, y);
+        pixel = Pixel(operation(pixel));
+    });
+}
+
+} // namespace
+
+void FillRectNormal(Surface& surface, const TRect& rect, const Color& color)
+{
+    const Tint tint(color);
+    VisitLayout(surface, [&]<class Layout>(const Layout layout) {
+        using Pixel = PixelOf<Layout>;
+        if (tint.alpha == 255)
+            return ForEachPixel<Pixel>(surface, rect,
+                                       [over = RoundUp(layout.format, tint.rgb)](Pixel) { return over; });
+
+        // 16-bit surfaces round up, lest their few levels drift towards black.
+        constexpr bool narrow = sizeof(Pixel) == 2;
+        const uint32_t over = RoundUp(layout.format, Premultiply(tint, narrow ? 128 : 127));
+        const uint32_t weight = 256 - tint.alpha;
+        ForEachPixel<Pixel>(surface, rect, [=](Pixel under) {
+            return over + ScaleRounded(layout.format, under, weight, narrow ? 2 : 0);
+        });
+    });
+}
+
+void FillRectAdditive(Surface& surface, const TRect& rect, const Color& color)
+{
+    VisitLayout(surface, [&]<class Layout>(const Layout layout) {
+        ForEachPixel<PixelOf<Layout>>(surface, rect, Adding(layout, color));
+    });
+}
+
+void DrawLineNormal(Surface& surface, const Line& line, const Color& color)
+{
+    const Tint tint(color);
+    const bool opaque = tint.alpha == 255;
+    const uint32_t over = RoundHalf(surface.GetFormat(), opaque ? tint.rgb : Premultiply(tint, 128));
+    VisitLayout(surface, [&]<class Layout>(const Layout layout) {
+        ForEachPixel<PixelOf<Layout>>(surface, line, [&](uint32_t under) {
+            return opaque ? over : over + ScaleRounded(layout.format, under, 256 - tint.alpha, 1);
+        });
+    });
+}
+
+void DrawLineAdditive(Surface& surface, const Line& line, const Color& color)
+{
+    VisitLayout(surface, [&]<class Layout>(const Layout layout) {
+        ForEachPixel<PixelOf<Layout>>(surface, line, Adding(layout, color));
+    });
+}
+
+void DrawLineAANormal(Surface& surface, const Line& line, const Color& color)
+{
+    const Tint tint(color);
+    const uint32_t over = RoundDown(surface.GetFormat(), tint.rgb);
+    const std::optional<SpreadForm> spread = SpreadForm::Of(surface.GetFormat());
+    VisitLayout(surface, [&]<class Layout>(const Layout layout) {
+        WalkLineAA(line, surface.GetRect(), int(tint.alpha), [&](int x, int y, uint32_t weight) {
+            auto& pixel = *surface.At<PixelOf<Layout>>(x, y);
+            pixel = PixelOf<Layout>(spread ? spread->Scale(over, weight) + spread->Scale(pixel, 256 - weight)
+                                           : Cover(layout.format, pixel, over, weight));
+        });
+    });
+}
+
+void BlendSpans(Surface& surface, std::span<const Span> spans, const Color& color, const CoverageMap& coverage)
+{
+    const Tint tint(color);
+    const uint32_t over = RoundDown(surface.GetFormat(), tint.rgb);
+    VisitLayout(surface, [&]<class Layout>(const Layout layout) {
+        for (const Span& span : spans) {
+            const TRect row = span.ToRect().Intersection(surface.GetRect()).Intersection(coverage.area);
+            if (row.IsEmpty())
+                continue;
+            const uint8_t* covered = coverage.At(row.x, row.y);
+            ForEachPixel<PixelOf<Layout>>(surface, row, [&](uint32_t under) {
+                return Cover(layout.format, under, over, (*covered++ + 1) * tint.alpha >> 8);
+            });
+        }
+    });
+}
+
+} // namespace Fw
