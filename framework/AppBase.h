@@ -18,10 +18,9 @@
 #include <string_view>
 #include <vector>
 
+class BitMask;
 class MusicChannel;
 class SoundEngine;
-
-class BitMask;
 
 namespace Os {
 class Window;
@@ -269,6 +268,9 @@ protected:
     AppSettings m_Settings;
 
 private:
+    // Gives the overrides of the setters the chance to apply the mute state.
+    void ReapplyVolumes();
+
     std::string m_strCommandLine;
     int m_iCursorNumber = 0;
     std::unique_ptr<AppParts> m_pParts;

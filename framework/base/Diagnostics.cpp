@@ -1,6 +1,7 @@
 #include "framework/base/Diagnostics.h"
 
 #include "framework/base/Strings.h"
+#include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "platform/System.h"
 #include "platform/Threads.h"
@@ -45,6 +46,15 @@ void ForgetMissing()
 {
     const Os::LockGuard guard(gMissingLock);
     gMissing.clear();
+}
+
+std::string DescribeNow()
+{
+    const Os::LocalTime now = Os::HasCurrent() ? Os::Current().GetClock().Now() : Os::LocalTime{1970, 1, 1, 4};
+    const char* weekday = &"SunMonTueWedThuFriSat"[3 * now.weekday];
+    const char* month = &"JanFebMarAprMayJunJulAugSepOctNovDec"[3 * (now.month - 1)];
+    return StrFormat("%.3s %.3s%3d %02d:%02d:%02d %d\n", weekday, month, now.day, now.hour, now.minute, now.second,
+                     now.year);
 }
 
 } // namespace Fw

@@ -1,6 +1,7 @@
 // Text for the developer. The platform decides whether and where it shows.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace Fw {
@@ -15,5 +16,8 @@ namespace Fw {
 void ReportMissing(std::string_view kind, std::string_view name);
 // Lets every name be reported again.
 void ForgetMissing();
+
+// For the heads of reports: "Sat Dec 26 17:43:56 2026", and a line feed.
+std::string DescribeNow();
 
 } // namespace Fw

@@ -2,24 +2,9 @@
 
 #include "framework/base/Diagnostics.h"
 #include "framework/base/Strings.h"
-#include "platform/Clock.h"
 #include "platform/Files.h"
-#include "platform/Platform.h"
 
 namespace Fw {
-namespace {
-
-// "Sat Dec 26 17:43:56 2026", and a line feed.
-std::string DescribeNow()
-{
-    const Os::LocalTime now = Os::HasCurrent() ? Os::Current().GetClock().Now() : Os::LocalTime{1970, 1, 1, 4};
-    const char* weekday = &"SunMonTueWedThuFriSat"[3 * now.weekday];
-    const char* month = &"JanFebMarAprMayJunJulAugSepOctNovDec"[3 * (now.month - 1)];
-    return StrFormat("%.3s %.3s%3d %02d:%02d:%02d %d\n", weekday, month, now.day, now.hour, now.minute, now.second,
-                     now.year);
-}
-
-} // namespace
 
 LeakTracker gLeakTracker;
 

@@ -2,6 +2,7 @@
 // to the window. In 3D mode the screen image draws through the 3D back end instead, whose target is presented.
 #pragma once
 
+#include "framework/base/AtomicPoint.h"
 #include "framework/base/Numbers.h"
 #include "framework/base/TRect.h"
 #include "framework/graphics/DisplayHost.h"
@@ -70,9 +71,10 @@ public:
     // Both amounts are 0 when the display will not tell.
     Os::VideoMemory GetVideoMemory() const;
 
-    // The software cursor, in the window's coordinates. The last two are for any thread.
+    // The software cursor, in the window's coordinates. The last three are for any thread.
     void SetCursorImage(Image* image);
     void SetCursorPos(int x, int y);
+    void SetCursorPosForNextFrame(TPoint position) { m_WantedCursorPos.store({position}); }
     TPoint GetDrawnCursorPos() const { return m_DrawnCursorPos.load(); }
 
     // In the display's format; null when that fails.
@@ -95,10 +97,6 @@ public:
     const D3DTester* GetTester() const { return m_pTester.get(); }
 
 private:
-    // Aligned so that it fits one atomic word.
-    struct alignas(8) AlignedPoint : TPoint {};
-    using AtomicPoint = std::atomic<AlignedPoint>;
-
     bool Run3DTest();
     DisplayResult OpenWindowed(Os::Window& window, const DisplaySettings& settings,
                                const Os::PixelFormat& desktopFormat);
