@@ -1,10 +1,13 @@
 #include "framework/graphics/loops/VectorLoops.h"
 
+#include "framework/graphics/loops/Avx2Loops.h"
+
 namespace Fw {
 
 const VectorLoops& VectorLoops::Best()
 {
-    return None();
+    const VectorLoops* avx2 = GetAvx2Loops();
+    return avx2 ? *avx2 : None();
 }
 
 const VectorLoops& VectorLoops::None()

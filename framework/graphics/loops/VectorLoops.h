@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 struct ChromaKey;
 
@@ -62,6 +63,31 @@ public:
     }
 
     // 32-bit surfaces with red, green and blue in the bytes 2, 1 and 0.
+    // The tint of the first two is 0xAARRGGBB with its colour premultiplied, and nothing for a white blit.
+    virtual int BlendNative(uint32_t* /*row*/, const StretchedRow&, int /*count*/,
+                            std::optional<uint32_t> /*tint*/) const
+    {
+        return 0;
+    }
+    virtual int AddNative(uint32_t* /*row*/, const StretchedRow&, int /*count*/, std::optional<uint32_t> /*tint*/) const
+    {
+        return 0;
+    }
+    // pixel = premultiplied + pixel * keep / 256
+    virtual int Fade(uint32_t* /*row*/, int /*count*/, uint32_t /*premultiplied*/, uint32_t /*keep*/) const
+    {
+        return 0;
+    }
+    virtual int CopyKeyed(uint32_t* /*row*/, const StretchedRow&, int /*count*/, std::optional<uint32_t> /*key*/) const
+    {
+        return 0;
+    }
+    // Drops the alpha of ARGB pixels. With a key, that stands for every pixel that is not opaque.
+    virtual int Upload(uint32_t* /*row*/, const uint32_t* /*pixels*/, int /*count*/,
+                       std::optional<uint32_t> /*key*/) const
+    {
+        return 0;
+    }
     virtual int FillTextured(uint32_t* /*row*/, const TexturedSpan&, int /*count*/) const { return 0; }
 
 protected:
