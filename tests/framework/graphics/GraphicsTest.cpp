@@ -1,7 +1,7 @@
 #include "framework/graphics/Graphics.h"
 
 #include "framework/graphics/Transform2D.h"
-#include "tests/framework/graphics/Picture.h"
+#include "tests/framework/graphics/TestImage.h"
 
 #include <gtest/gtest.h>
 
@@ -230,8 +230,8 @@ TEST(GraphicsBox, KeepsItsCornersAndCutsTheLastTile)
     Words pixels;
     for (uint32_t i = 0; i < 25; ++i)
         pixels.push_back(kBlack | ('a' + i));
-    Picture skin(5, pixels);
-    Picture box(8, 7, kBlack | '.');
+    TestImage skin(5, pixels);
+    TestImage box(8, 7, kBlack | '.');
     Graphics(&box).DrawImageBoxFull({1, 0, 7, 6}, &skin);
 
     Rows rows(7);

@@ -1,6 +1,6 @@
 #include "framework/graphics/Font.h"
 #include "framework/graphics/Graphics.h"
-#include "tests/framework/graphics/Picture.h"
+#include "tests/framework/graphics/TestImage.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +56,7 @@ struct GraphicsTextTest : testing::Test {
         return lines;
     }
 
-    Picture page{10, 100, kBlack};
+    TestImage page{10, 100, kBlack};
     TypewriterFont font;
     Graphics g{&page};
 };

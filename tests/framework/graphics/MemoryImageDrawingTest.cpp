@@ -1,6 +1,6 @@
 #include "framework/graphics/Matrix3.h"
 #include "framework/graphics/swtri/Rasterizer.h"
-#include "tests/framework/graphics/Picture.h"
+#include "tests/framework/graphics/TestImage.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ namespace {
 TEST(MemoryImageDrawing, FillsComposeWithThePixelsOwnAlphaInEitherMode)
 {
     for (const DrawMode mode : {Normal, Additive}) {
-        Picture image(4, {0, kWhite, 0x800000FF, 1});
+        TestImage image(4, {0, kWhite, 0x800000FF, 1});
         image.FillRect({0, 0, 3, 1}, {255, 0, 0, 128}, mode);
         EXPECT_EQ(image.Pixels(), (Words{0x80FE0000, 0xFFFF7F7F, 0xBFA90055, 1}));
         image.FillRect({1, 0, 1, 1}, {1, 2, 3}, mode);
@@ -28,7 +28,7 @@ TEST(MemoryImageDrawing, FillsComposeWithThePixelsOwnAlphaInEitherMode)
 TEST(MemoryImageDrawing, LinesStepFromTheirLowerEnd)
 {
     const auto draw = [](double x1, double y1, double x2, double y2, DrawMode mode = Normal) {
-        Picture image(5, 3, kBlack);
+        TestImage image(5, 3, kBlack);
         image.DrawLine(x1, y1, x2, y2, Color::White, mode);
         return image.Sketch();
     };
@@ -44,7 +44,7 @@ TEST(MemoryImageDrawing, LinesStepFromTheirLowerEnd)
 TEST(MemoryImageDrawing, LinesAreOpaqueWhateverTheirAlpha)
 {
     const auto draw = [](Color color, DrawMode mode) {
-        Picture image(2, 2, 0x00F04000);
+        TestImage image(2, 2, 0x00F04000);
         image.DrawLine(0, 0, 1, 1, color, mode);
         return image.At(1, 1);
     };
@@ -56,7 +56,7 @@ TEST(MemoryImageDrawing, LinesAreOpaqueWhateverTheirAlpha)
 TEST(MemoryImageDrawing, AntialiasedLinesShareTheirCoverageAndStayInside)
 {
     const auto alphas = [](int width, int height, double x1, double y1, double x2, double y2, int alpha = 255) {
-        Picture image(width, height, 0);
+        TestImage image(width, height, 0);
         image.DrawLineAA(x1, y1, x2, y2, {255, 255, 255, alpha}, Normal);
         Words pixels = image.Pixels();
         for (uint32_t& pixel : pixels)
@@ -95,8 +95,8 @@ TEST(MemoryImageDrawing, EachKindOfBlitHasItsOwnRounding)
     };
     for (const auto& blit : cases) {
         for (const bool palettised : {false, true}) {
-            Picture dest(2, 1, blit.under);
-            Picture source(2, {kBlack, kBlack, kBlack, blit.over});
+            TestImage dest(2, 1, blit.under);
+            TestImage source(2, {kBlack, kBlack, kBlack, blit.over});
             if (palettised)
                 source.Palletize();
             dest.DrawImage(source, 1, 0, {1, 1, 1, 1}, blit.color, blit.mode);
@@ -107,16 +107,16 @@ TEST(MemoryImageDrawing, EachKindOfBlitHasItsOwnRounding)
 
 TEST(MemoryImageDrawing, RunsAreCutToTheSourceRectangle)
 {
-    Picture dest(6, 1, kBlack);
-    Picture source(7, {kWhite, kWhite, kWhite, 0, 0x80FFFFFF, 0x40FFFFFF, 0x40FFFFFF});
+    TestImage dest(6, 1, kBlack);
+    TestImage source(7, {kWhite, kWhite, kWhite, 0, 0x80FFFFFF, 0x40FFFFFF, 0x40FFFFFF});
     dest.DrawImage(source, 0, 0, {1, 0, 5, 1}, Color::White, Normal);
     EXPECT_EQ(dest.Pixels(), (Words{kWhite, kWhite, kBlack, 0xFF7F7F7F, 0xFF3F3F3F, kBlack}));
 }
 
 TEST(MemoryImageDrawing, ABlitThatDrawsNothingLeavesTheDestinationUnmarked)
 {
-    Picture dest(1, 1, kBlack);
-    Picture source(1, 1, kWhite);
+    TestImage dest(1, 1, kBlack);
+    TestImage source(1, 1, kWhite);
     Image blank;
     const int changes = dest.m_iChangeCount;
     dest.DrawImage(source, 0, 0, source.GetRect(), Color::White, DrawMode(2));
@@ -128,7 +128,7 @@ TEST(MemoryImageDrawing, ABlitThatDrawsNothingLeavesTheDestinationUnmarked)
 
 TEST(MemoryImageDrawing, SpansAreWeightedByTheirCoverage)
 {
-    Picture image(4, 2, kBlack);
+    TestImage image(4, 2, kBlack);
     const uint8_t coverage[] = {0, 0, 0, 255, 0, 127};
     Span spans[] = {{1, 1, 3}};
     image.FillSpansWithCoverage(spans, Color::White, Normal, {coverage, {1, 0, 3, 2}});
@@ -137,8 +137,8 @@ TEST(MemoryImageDrawing, SpansAreWeightedByTheirCoverage)
 
 TEST(MemoryImageRotation, LeavesOutTheOuterColumnsAndTheLastRow)
 {
-    Picture source(5, 3, kWhite);
-    Picture dest(6, 4, kBlack);
+    TestImage source(5, 3, kWhite);
+    TestImage dest(6, 4, kBlack);
     dest.DrawImageF(source, 1, 1, source.GetRect(), dest.GetRect(), Color::White, Normal);
     EXPECT_EQ(dest.Sketch(), (Rows{"......", "..###.", "..###.", "......"}));
 }
@@ -152,10 +152,10 @@ TEST(MemoryImageRotation, TurnsCounterClockwiseAboutTheCentre)
     EXPECT_NEAR(box->width, 20, 1e-4);
     EXPECT_NEAR(box->height, 10, 1e-4);
 
-    Picture source(9, 9, 0);
+    TestImage source(9, 9, 0);
     source.FillRect({6, 4, 1, 1}, Color::White, Normal);
     source.Palletize();
-    Picture dest(9, 9, kBlack);
+    TestImage dest(9, 9, kBlack);
     dest.DrawImageRotated(source, 0, 0, source.GetRect(), dest.GetRect(), Color::White, Normal, std::numbers::pi / 2, 4,
                           4);
     Rows expected(9, ".........");
@@ -166,8 +166,8 @@ TEST(MemoryImageRotation, TurnsCounterClockwiseAboutTheCentre)
 TEST(MemoryImageRotation, BlendsTintsAndAdds)
 {
     const auto draw = [](uint32_t under, uint32_t over, Color color, DrawMode mode) {
-        Picture source(4, 4, over);
-        Picture dest(4, 4, under);
+        TestImage source(4, 4, over);
+        TestImage dest(4, 4, under);
         dest.DrawImageF(source, 0, 0, source.GetRect(), dest.GetRect(), color, mode);
         return dest.At(1, 1);
     };
@@ -191,9 +191,9 @@ TEST(MemoryImageStretch, ClippingCutsTheSourceInProportion)
     EXPECT_FALSE(MemoryImage::BltMirrorClipF(src, {0, 0, 99, 99}, {50, 0, -10, 10}));
 }
 
-Words Stretch(Picture&& source, const TRect& to, int width, int height, bool fast)
+Words Stretch(TestImage&& source, const TRect& to, int width, int height, bool fast)
 {
-    Picture dest(width, height, kBlack);
+    TestImage dest(width, height, kBlack);
     dest.DrawImageStretched(source, to, source.GetRect(), dest.GetRect(), Color::White, Normal, fast);
     Words blues = dest.Pixels();
     for (uint32_t& pixel : blues)
@@ -227,10 +227,10 @@ TEST(MemoryImageStretch, FilteredCopesWithOnePixelAndWithLessThanOne)
 TEST(MemoryImageTriangles, AMatrixMapsTheSourceAboutItsCentre)
 {
     InitTriangleFillTable();
-    Picture source(3, {kWhite, kWhite, 0, kWhite, 0, 0});
+    TestImage source(3, {kWhite, kWhite, 0, kWhite, 0, 0});
     Matrix3 matrix;
     matrix.Scale(-2, 1);
-    Picture dest(7, 4, kBlack);
+    TestImage dest(7, 4, kBlack);
     dest.DrawImageMatrix(source, 3, 2, matrix, dest.GetRect(), Color::White, Normal, {0, 0, 2, 2}, false);
     EXPECT_EQ(dest.Sketch(), (Rows{".......", ".####..", "...##..", "......."}));
 }
@@ -243,7 +243,7 @@ TEST(MemoryImageTriangles, OnlyADestinationForcedOpaqueIgnoresItsAlpha)
     const TexTriangle triangles[] = {{{{0, 0, 0, 0, color}, {2, 0, 0, 0, color}, {0, 2, 0, 0, color}}},
                                      {{{0, 0}, {9, 0}, {0, 9}}}};
     for (const bool forced : {false, true}) {
-        Picture dest(4, 4, 0);
+        TestImage dest(4, 4, 0);
         if (forced)
             dest.SetImageMode(false, false);
         dest.DrawTrianglesTex(noTexture, triangles, dest.GetRect(), Color::White, Normal, 1, 0, false);

@@ -1,6 +1,6 @@
 #include "framework/graphics/BitMask.h"
 #include "framework/graphics/NativeDisplay.h"
-#include "tests/framework/graphics/Picture.h"
+#include "tests/framework/graphics/TestImage.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +60,7 @@ Words Colors(int count)
 
 TEST(MemoryImage, ANewImageIsTransparentAndGuarded)
 {
-    Picture image(2, {kWhite, kBlack});
+    TestImage image(2, {kWhite, kBlack});
     ASSERT_TRUE(image.Palletize());
     image.Create(4, 4);
     EXPECT_TRUE(image.m_bHasAlpha && image.m_bHasTrans);
@@ -71,9 +71,10 @@ TEST(MemoryImage, ANewImageIsTransparentAndGuarded)
 TEST(MemoryImage, TakesPixelsOfItsOwnSizeWhateverFormItIsIn)
 {
     Host host;
-    for (const auto dropBits : {+[](Picture& image) { image.Create(2, 1); }, +[](Picture& image) { image.Palletize(); },
-                                +[](Picture& image) { image.PurgeBits(); }}) {
-        Picture image(2, {kWhite, kBlack}, &host);
+    for (const auto dropBits :
+         {+[](TestImage& image) { image.Create(2, 1); }, +[](TestImage& image) { image.Palletize(); },
+          +[](TestImage& image) { image.PurgeBits(); }}) {
+        TestImage image(2, {kWhite, kBlack}, &host);
         dropBits(image);
         ASSERT_FALSE(image.HasBits());
         image.SetBits(Words{1, 2}.data(), 2, 1);
@@ -88,7 +89,7 @@ TEST(MemoryImage, TransparencyFollowsThePixelsUntilItIsForced)
         image.RecalcTransparency();
         return std::pair(image.m_bHasTrans, image.m_bHasAlpha);
     };
-    Picture image(2, 1, kWhite);
+    TestImage image(2, 1, kWhite);
     EXPECT_EQ(flags(image), std::pair(false, false));
     image.GetBits()[0] = 0xFE000000;
     EXPECT_EQ(flags(image), std::pair(false, false));
@@ -105,14 +106,14 @@ TEST(MemoryImage, RunLengthsCountDownWithinARowAndStopAt255)
 {
     const NativeDisplay display{k888};
     for (const bool palettised : {false, true}) {
-        Picture image(4, {kWhite, kBlack, 0x01000000, 0xFE000000, 0x80FFFFFF, 0x00FFFFFF, 0, kWhite});
+        TestImage image(4, {kWhite, kBlack, 0x01000000, 0xFE000000, 0x80FFFFFF, 0x00FFFFFF, 0, kWhite});
         if (palettised)
             image.Palletize();
         EXPECT_EQ(Runs(image.GetRLAlpha(), 8), (std::vector{2, 1, 2, 1, 1, 2, 1, 1}));
         EXPECT_EQ(Runs(image.GetRLAdditive(display), 8), (std::vector{1, 3, 2, 1, 1, 2, 1, 1}));
         EXPECT_EQ(image.IsPalettised(), palettised);
     }
-    Picture wide(300, 1, kWhite);
+    TestImage wide(300, 1, kWhite);
     EXPECT_EQ(Runs(wide.GetRLAlpha() + 44, 4), (std::vector{255, 255, 254, 253}));
 }
 
@@ -121,18 +122,18 @@ TEST(MemoryImage, NativePixelsArePremultipliedInTheDisplaysFormat)
     const std::pair<Os::PixelFormat, uint32_t> cases[] = {
         {k888, 0x80804020}, {{32, 0xFF, 0xFF00, 0xFF0000}, 0x80204080}, {{16, 0xF800, 0x07E0, 0x1F}, 0x80008204}};
     for (const auto& [format, native] : cases)
-        EXPECT_EQ(*Picture(1, 1, 0x80FF8040).GetNativeAlpha(NativeDisplay{format}), native);
+        EXPECT_EQ(*TestImage(1, 1, 0x80FF8040).GetNativeAlpha(NativeDisplay{format}), native);
 }
 
 TEST(MemoryImage, UpTo256ColoursArePalettisedWithoutLoss)
 {
-    Picture few(4, {7, 3, 7, 5});
+    TestImage few(4, {7, 3, 7, 5});
     ASSERT_TRUE(few.Palletize());
     EXPECT_EQ(Words(few.GetColorTable().begin(), few.GetColorTable().begin() + 4), (Words{7, 3, 5, 0}));
     EXPECT_EQ(Runs(few.GetColorIndices().data(), 4), (std::vector{0, 1, 0, 2}));
 
     for (const int count : {256, 257}) {
-        Picture image(count, Colors(count));
+        TestImage image(count, Colors(count));
         EXPECT_EQ(image.Palletize(), count == 256);
         EXPECT_EQ(image.Pixels(), Colors(count));
         image.ReapplyModes();
@@ -143,7 +144,7 @@ TEST(MemoryImage, UpTo256ColoursArePalettisedWithoutLoss)
 TEST(MemoryImage, In2DAPurgedImageLivesOnInItsNativePixels)
 {
     Host host;
-    Picture image(2, {0xFF123456, 0x80FF8040}, &host);
+    TestImage image(2, {0xFF123456, 0x80FF8040}, &host);
     image.PurgeBits();
     image.GetRLAlpha();
     EXPECT_FALSE(image.HasBits());
@@ -163,7 +164,7 @@ TEST(MemoryImage, In3DOnlyACurrentTextureMayStandInForThePixels)
 {
     Host host;
     host.is3D = true;
-    Picture image(2, {1, 2}, &host);
+    TestImage image(2, {1, 2}, &host);
     image.PurgeBits();
     EXPECT_TRUE(image.HasBits());
 
@@ -188,7 +189,7 @@ TEST(MemoryImage, In3DOnlyACurrentTextureMayStandInForThePixels)
 TEST(MemoryImage, ACopyIsRegisteredAndIndependent)
 {
     Host host;
-    Picture image(2, {1, 2}, &host);
+    TestImage image(2, {1, 2}, &host);
     image.m_strPath = "a.png";
     image.m_iCelColumns = 2;
     image.m_Animation = AnimInfo{AnimType::Loop};

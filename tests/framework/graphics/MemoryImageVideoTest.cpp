@@ -1,6 +1,6 @@
 #include "framework/graphics/ChromaKey.h"
 #include "framework/graphics/YuvFrame.h"
-#include "tests/framework/graphics/Picture.h"
+#include "tests/framework/graphics/TestImage.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ namespace {
 uint32_t KeyedPixel(uint8_t luma, uint8_t cb, uint8_t cr, ChromaKey key)
 {
     const uint8_t lumas[] = {luma, luma};
-    Picture image(1, 1, kWhite);
+    TestImage image(1, 1, kWhite);
     image.SetBitsFromYUVChromaKey({2, 1, {lumas}, {&cb}, {&cr}}, key);
     EXPECT_TRUE(image.m_bHasTrans);
     return image.At(1, 0);
@@ -23,7 +23,7 @@ TEST(Video, EachChromaSampleServesTwoByTwoPixels)
     const uint8_t luma[] = {255, 0, 0, 100, 9, 1, 2, 200, 100, 9, 100, 100, 100, 100, 9};
     const uint8_t cb[] = {128, 128, 9, 255, 0};
     const uint8_t cr[] = {128, 255, 128, 0};
-    Picture image(1, 1, 0);
+    TestImage image(1, 1, 0);
     image.SetBitsFromYUV({4, 3, {luma, 5}, {cb, 3}, {cr, 2}});
     EXPECT_EQ(image.Pixels(), (Words{kWhite, kBlack, 0xFFB20000, 0xFFFF0964,         //
                                      0xFF010101, 0xFF020202, 0xFFFF6DC8, 0xFFFF0964, //
@@ -34,7 +34,7 @@ TEST(Video, AnOddLastColumnStaysTransparentAndAnOddKeyedFrameIsNotConverted)
 {
     const uint8_t grey[] = {128, 128, 128};
     const YuvFrame frame{3, 1, {grey}, {grey}, {grey}};
-    Picture image(3, 1, kWhite);
+    TestImage image(3, 1, kWhite);
     image.Palletize();
     image.SetBitsFromYUV(frame);
     EXPECT_EQ(image.Pixels(), (Words{0xFF808080, 0xFF808080, 0}));
@@ -44,7 +44,7 @@ TEST(Video, AnOddLastColumnStaysTransparentAndAnOddKeyedFrameIsNotConverted)
     image.SetBitsFromYUVChromaKey(frame, key);
     EXPECT_EQ(image.m_iChangeCount, changes);
 
-    Picture smaller(1, 1, kWhite);
+    TestImage smaller(1, 1, kWhite);
     smaller.GetRLAlpha();
     smaller.SetBitsFromYUVChromaKey(frame, key);
     EXPECT_EQ(smaller.Pixels(), Words(3));
@@ -80,11 +80,11 @@ TEST(Video, SofteningLowersInnerAlphasAlongRowsAndThenColumns)
     const uint32_t o = 0x00123456;
     const uint32_t x = 0xFF123456;
     const uint32_t soft = 0x70123456;
-    Picture image(4, {o, o, o, o, o, x, x, o, o, x, x, o, o, o, o, o});
+    TestImage image(4, {o, o, o, o, o, x, x, o, o, x, x, o, o, o, o, o});
     image.SoftenAlphaEdges();
     EXPECT_EQ(image.Pixels(), (Words{o, o, o, o, o, soft, soft, o, o, soft, soft, o, o, o, o, o}));
 
-    Picture low(4, {o, x, x, o, o, x, x, o});
+    TestImage low(4, {o, x, x, o, o, x, x, o});
     low.SoftenAlphaEdges();
     EXPECT_EQ(low.At(1, 0), x);
 }

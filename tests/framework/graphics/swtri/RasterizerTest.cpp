@@ -2,7 +2,7 @@
 
 #include "framework/graphics/swtri/TriFill.h"
 #include "framework/graphics/swtri/TriangleClipper.h"
-#include "tests/framework/graphics/Picture.h"
+#include "tests/framework/graphics/TestImage.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +76,7 @@ TEST_F(RasterizerTest, FillsTopAndLeftEdgesInAnyVertexOrder)
 
 TEST_F(RasterizerTest, AClippedStripFillsNoPixelTwiceAndSparesTheLastColumnAndRow)
 {
-    Picture glass(1, 1, 0x80FFFFFF);
+    TestImage glass(1, 1, 0x80FFFFFF);
     Canvas canvas(9, 7);
     canvas.Draw({{-7.3f, -2}, {-4, 12.1f}, {5.2f, -9}, {6.1f, 15}, {19, -3.3f}, {16, 11}}, &glass);
     for (int y = 0; y < 7; ++y) {
@@ -92,7 +92,7 @@ TEST_F(RasterizerTest, ColoursAndTexelsAreInterpolatedFromEitherSide)
     Words texels(64);
     for (uint32_t i = 0; i < 64; ++i)
         texels[i] = shaded.At(i % 8, i / 8);
-    Picture texture(8, texels);
+    TestImage texture(8, texels);
     Canvas turned(9, 9);
     turned.Draw({{-0.5f, -0.5f, 0, 0}, {7.5f, -0.5f, 0, 1}, {-0.5f, 7.5f, 1, 0}, {7.5f, 7.5f, 1, 1}}, &texture);
 
@@ -106,7 +106,7 @@ TEST_F(RasterizerTest, ColoursAndTexelsAreInterpolatedFromEitherSide)
 
 TEST_F(RasterizerTest, TexelsRunIntoTheNextRowAndAreBlackPastTheEnd)
 {
-    Picture texture(2, {0xFF000010, 0xFF000020, 0xFF000030, 0xFF000040});
+    TestImage texture(2, {0xFF000010, 0xFF000020, 0xFF000030, 0xFF000040});
     const auto sample = [&](float u, float v, bool linearBlend = false) {
         return Canvas(3, 3).Draw({{0, 0, u, v}, {2, 0, u, v}, {0, 2, u, v}}, &texture, linearBlend).At(0, 0);
     };
@@ -140,8 +140,8 @@ TEST_F(RasterizerTest, BrokenTrianglesWriteNothingOutside)
         EXPECT_EQ(canvas.Sketch()[0] + canvas.Sketch()[2], std::string(2080, '.'));
     }
 
-    struct Unreadable : Picture {
-        using Picture::Picture;
+    struct Unreadable : TestImage {
+        using TestImage::TestImage;
         uint32_t* GetBits() override { return nullptr; }
     } texture(1, 1, kWhite);
     EXPECT_EQ(Canvas(4, 4).Draw({{0, 0}, {3, 0}, {0, 3}}, &texture).pixels, Words(16));

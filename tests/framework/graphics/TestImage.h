@@ -29,16 +29,16 @@ inline Rows Sketch(const Words& pixels, int width, uint32_t background)
     return rows;
 }
 
-class Picture : public Fw::MemoryImage {
+class TestImage : public Fw::MemoryImage {
 public:
-    Picture(int width, const Words& pixels, Fw::ImageHost* host = nullptr)
+    TestImage(int width, const Words& pixels, Fw::ImageHost* host = nullptr)
         : MemoryImage(host)
     {
         SetBits(pixels.data(), width, int(pixels.size()) / width);
     }
 
-    Picture(int width, int height, uint32_t fill)
-        : Picture(width, Words(size_t(width) * height, fill))
+    TestImage(int width, int height, uint32_t fill)
+        : TestImage(width, Words(size_t(width) * height, fill))
     {
     }
 
