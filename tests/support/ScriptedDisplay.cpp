@@ -72,6 +72,8 @@ GraphicsResult ScriptedDisplay::Present(const Os::Frame& frame, const Os::Presen
                     static_cast<const uint8_t*>(frame.pixels) + y * frame.pitch + area.x * bytes, area.width * bytes);
     }
 
+    if (presentation.waitForVSync && waitForBlank)
+        waitForBlank();
     ++framesPresented;
     lastPresentation = presentation;
     presentedFrom3D = false;

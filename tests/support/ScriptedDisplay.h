@@ -5,6 +5,7 @@
 #include "platform/Device3D.h"
 #include "platform/Display.h"
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -58,6 +59,9 @@ public:
     // Faults of a bad card.
     std::optional<Os::Blend> brokenBlend; // draws nothing
     float pixelOffset = 0;                // added to every x
+
+    // Is called for each frame that waits for the vertical blank. Without it such a frame is shown at once.
+    std::function<void()> waitForBlank;
 
     // The record.
     int framesPresented = 0;

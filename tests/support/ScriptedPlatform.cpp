@@ -15,6 +15,12 @@ ScriptedPlatform::ScriptedPlatform(const PlatformOptions& options)
 {
     m_System.executablePath = m_strProgramFolder + "/gravenhollow";
     m_System.dataFolder = m_strHome + "/data";
+    m_Display.waitForBlank = [this] {
+        if (m_Desktop.refreshRate <= 0)
+            return;
+        const int64_t period = Os::Clock::kCounterFrequency / m_Desktop.refreshRate;
+        m_Clock.SleepUntil((m_Clock.Nanoseconds() / period + 1) * period);
+    };
     Os::SetWorkingFolder(m_Files.Path());
 }
 
