@@ -1,11 +1,11 @@
 #include "platform/Files.h"
 
+#include "tests/support/FullDisk.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace Os {
@@ -132,14 +132,7 @@ TEST_F(FilesTest, AFailedOrUnfinishedReplacementLeavesOnlyTheOldFile)
 {
     const std::string save = folder.Write("save.xml", "old");
 
-    // A limit on the size of files stands in for a full disk.
-    rlimit outer{};
-    getrlimit(RLIMIT_FSIZE, &outer);
-    const rlimit tight{100, outer.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tight);
-    const bool replaced = ReplaceFile(save, std::string(1000, 'x'));
-    setrlimit(RLIMIT_FSIZE, &outer);
+    const bool replaced = Testing::WithFullDisk(100, [&] { return ReplaceFile(save, std::string(1000, 'x')); });
     EXPECT_FALSE(replaced);
 
     {

@@ -98,7 +98,7 @@ uint8_t Sample(const opj_image_comp_t& component, uint32_t x, uint32_t y)
     return uint8_t((std::clamp<int64_t>(value, 0, highest) * 255 + highest / 2) / highest);
 }
 
-// Subsampled colour comes as luma and chroma, with the weights of ITU-R BT.601 over the full range.
+// With the weights of ITU-R BT.601 over the full range.
 uint32_t PixelFromYcc(int luma, int blueChroma, int redChroma)
 {
     const auto channel = [luma](double offset) { return uint8_t(Fw::ClampToByte(int(luma + offset + 0.5))); };
@@ -120,7 +120,9 @@ std::unique_ptr<Image> DecodeJ2K(std::span<const uint8_t> bytes)
         return nullptr;
 
     const bool isColor = picture->numcomps >= kColorComponents;
-    const bool isYcc = isColor && picture->color_space == OPJ_CLRSPC_SYCC;
+    // A bare code stream names no colour space, but only chroma is ever subsampled.
+    const bool isYcc =
+        isColor && (picture->color_space == OPJ_CLRSPC_SYCC || picture->comps[1].dx != picture->comps[0].dx);
     uint32_t* pixel = image->bits.data();
     for (int y = 0; y < image->height; ++y) {
         for (int x = 0; x < image->width; ++x) {

@@ -20,6 +20,7 @@ using Kind = XmlItem::Kind;
 constexpr std::string_view kProgramPath = "!program";
 constexpr std::string_view kSystemFontPrefix = "!sys:";
 constexpr std::string_view kFontReferencePrefix = "!ref:";
+constexpr int kMaxCels = 1 << 16; // an animation may keep a table of them
 constexpr const char* kImageNotLoaded = "Failed to load image: ";
 
 constexpr std::pair<std::string_view, AnimType> kAnimationTypes[] = {
@@ -89,7 +90,7 @@ std::optional<AnimInfo> ParseAnimation(const XmlItem& element, int celCount)
                        .perFrameDelays = ParseIntList(element, "perframedelay"),
                        .frameMap = ParseIntList(element, "framemap")};
     if (animation.type != AnimType::None)
-        animation.Compute(celCount, GetInt(element, "begindelay"), GetInt(element, "enddelay"));
+        animation.Compute(std::min(celCount, kMaxCels), GetInt(element, "begindelay"), GetInt(element, "enddelay"));
     return animation;
 }
 

@@ -1,0 +1,104 @@
+#include "framework/media/files/XmlFile.h"
+
+#include "framework/media/files/GroupFile.h"
+#include "platform/Files.h"
+#include "tests/support/FullDisk.h"
+#include "tests/support/MediaRig.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class XmlFileTest : public testing::Test, public Testing::MediaRig {
+protected:
+    // The name of the root element, or the error.
+    std::string Load(std::string_view name)
+    {
+        return XmlLoadFile(document, name) ? document.RootElement()->Value() : document.ErrorDesc();
+    }
+
+    static bool Save(std::string_view name, const std::string& root)
+    {
+        TiXmlDocument saved;
+        saved.InsertEndChild(TiXmlElement(root.c_str()));
+        return XmlSaveFile(saved, name);
+    }
+
+    TiXmlDocument document;
+};
+
+TEST_F(XmlFileTest, APackedDocumentLoadsAndASavedOneTakesItsPlace)
+{
+    WriteGroup("data.grp", {{"SCREEN\\LAYOUT.XML", "<packed/>"}});
+    Scan();
+    EXPECT_EQ(Load("screen\\layout.xml"), "packed");
+    EXPECT_STREQ(document.Value(), "screen\\layout.xml");
+    EXPECT_EQ(Load(Path("Screen\\Layout.xml")), "packed");
+
+    Os::MakeFolders("screen");
+    EXPECT_TRUE(Save(Path("screen/layout.xml"), "savedAndLonger"));
+    EXPECT_EQ(Load("screen\\layout.xml"), "savedAndLonger");
+}
+
+TEST_F(XmlFileTest, FilesOutsideTheStoreArePlainFiles)
+{
+    // A path as long as the base folder's, so that merely cutting it would give a name of the store.
+    const Testing::TempFolder profile;
+    Write("save.xml", "<inStore/>");
+    EXPECT_TRUE(Save(profile.Path("save.xml"), "inProfile"));
+    EXPECT_EQ(Load(profile.Path() + "\\SAVE.xml"), "inProfile");
+    EXPECT_EQ(Load("save.xml"), "inStore");
+
+    platform.Files().Write("late/new.xml", "<late/>");
+    EXPECT_EQ(Load("LATE\\new.xml"), "late");
+    EXPECT_EQ(Load("/x"), "Failed to open file");
+}
+
+TEST_F(XmlFileTest, AFailedSaveKeepsTheOldFile)
+{
+    Write("save.xml", "<old/>");
+    EXPECT_FALSE(Testing::WithFullDisk(100, [] { return Save("save.xml", std::string(500, 'x')); }));
+    EXPECT_EQ(Load("save.xml"), "old");
+    EXPECT_EQ(Os::ListFolder("").size(), 1U);
+
+    EXPECT_FALSE(Save("no\\folder.xml", "root"));
+    EXPECT_EQ(GroupFileFind("no\\folder.xml"), -1);
+}
+
+TEST_F(XmlFileTest, BadDocumentsSayWhy)
+{
+    std::string endless;
+    for (int i = 0; i < 200'000; ++i)
+        endless += "<a>";
+    const std::pair<std::string, int> cases[] = {
+        {"", TiXmlBase::TIXML_ERROR_DOCUMENT_EMPTY},
+        {"<a><b></a>", TiXmlBase::TIXML_ERROR_READING_END_TAG},
+        {"\xEF\xBB\xBF<a>\xF0", TiXmlBase::TIXML_ERROR_READING_ELEMENT_VALUE},
+        {endless, TiXmlBase::TIXML_ERROR_PARSING_ELEMENT},
+    };
+    for (const auto& [text, error] : cases) {
+        Write("bad.xml", text);
+        EXPECT_FALSE(XmlLoadFile(document, "bad.xml"));
+        EXPECT_EQ(document.ErrorId(), error) << text.substr(0, 20);
+    }
+    EXPECT_FALSE(XmlLoadFile(document, "missing.xml"));
+    EXPECT_EQ(document.ErrorId(), TiXmlBase::TIXML_ERROR_OPENING_FILE);
+}
+
+TEST_F(XmlFileTest, EveryKindOfLineEndBecomesALineFeed)
+{
+    Write("lines.xml", "<a text=\"1\r\n2\r3\n\r4\"/>");
+    ASSERT_EQ(Load("lines.xml"), "a");
+    EXPECT_STREQ(document.RootElement()->Attribute("text"), "1\n2\n3\n\n4");
+}
+
+TEST_F(XmlFileTest, AWorkbookKeepsItsByteOrderMarkAndItsTexts)
+{
+    const std::string workbook = "\xEF\xBB\xBF<a>\n    <b>\xE3\x81\x82 &amp; c</b>\n</a>\n";
+    Write("loc.xml", workbook);
+    ASSERT_EQ(Load("loc.xml"), "a");
+    EXPECT_TRUE(XmlSaveFile(document, "copy.xml"));
+    EXPECT_EQ(Served("copy.xml"), workbook);
+}
+
+} // namespace
