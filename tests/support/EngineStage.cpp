@@ -5,7 +5,9 @@
 #include "framework/base/Diagnostics.h"
 #include "framework/base/GameClock.h"
 #include "framework/base/Random.h"
+#include "framework/graphics/DDInterface.h"
 #include "framework/graphics/MemoryImage.h"
+#include "framework/graphics/swtri/Rasterizer.h"
 #include "framework/media/files/GroupStore.h"
 #include "framework/media/images/ImageLib.h"
 #include "framework/widgets/WidgetManager.h"
@@ -77,6 +79,7 @@ Fw::ScreenScale EngineStage::App::GetScreenScale()
 EngineStage::EngineStage(StageOptions options)
 {
     hxStartClock();
+    Fw::InitTriangleFillTable();
     GroupStoreInit(platform.ProgramFolder() + '/');
     Restart(options);
 }
@@ -94,10 +97,12 @@ void EngineStage::Restart(StageOptions options)
     app.Settings().width = options.width;
     app.Settings().height = kGameHeight;
     app.Settings().baseWidth = kGameWidth;
-    const TRect window{0, 0, options.width, kGameHeight};
-    app.GetWidgetManager().Resize(window, window);
+    app.Settings().windowed = true;
+    platform.GetDesktop().screenSize = {1920, 1080};
+    app.MakeWindow();
     app.GetWidgetManager().MouseExit();
 
+    platform.GetSystem().debugText.clear();
     Fw::ForgetMissing();
     Fw::SeedRand(1);
     hxInit(&app, options.editorMode);
@@ -184,15 +189,11 @@ std::string EngineStage::WidgetAt(int x, int y)
 
 Frame EngineStage::Draw()
 {
-    Fw::MemoryImage canvas;
-    canvas.Create(app.GetWidth(), app.GetHeight());
-    Fw::WidgetManager& manager = app.GetWidgetManager();
-    manager.SetScreenImage(&canvas);
-    manager.MarkAllDirty();
-    manager.DrawScreen();
-    manager.SetScreenImage(nullptr);
-    const uint32_t* pixels = canvas.GetBits();
-    return {canvas.m_iWidth, canvas.m_iHeight, {pixels, pixels + canvas.GetPixelCount()}};
+    app.GetWidgetManager().MarkAllDirty();
+    app.GetWidgetManager().DrawScreen();
+    const std::unique_ptr<Fw::MemoryImage> screen = app.GetDisplay()->CaptureScreen();
+    const uint32_t* pixels = screen->GetBits();
+    return {screen->m_iWidth, screen->m_iHeight, {pixels, pixels + screen->GetPixelCount()}};
 }
 
 } // namespace Testing

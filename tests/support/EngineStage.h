@@ -1,5 +1,5 @@
-// A running engine under an application that has no window, on the scripted platform. A test writes data files, makes
-// widgets, works the mouse, lets time pass, and looks at what the software renderer draws.
+// A running engine under an application whose main loop never runs, on the scripted platform. A test writes data files,
+// makes widgets, works the mouse, lets time pass, and looks at what the software renderer draws.
 #pragma once
 
 #include "engine/layout/hxLayoutManager.h"
