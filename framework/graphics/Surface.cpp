@@ -1,5 +1,6 @@
 #include "framework/graphics/Surface.h"
 
+#include "framework/graphics/loops/VectorLoops.h"
 #include "framework/graphics/surface/Layouts.h"
 #include "framework/graphics/surface/StretchWalker.h"
 
@@ -51,12 +52,15 @@ void BlitRows(Surface& target, const Surface& source, const StretchWalker& walke
     walker.ForEachRow([&](int y, int sourceY) {
         Pixel* out = target.At<Pixel>(walker.dest.x, y);
         const Pixel* in = source.At<Pixel>(0, sourceY);
-        if (key)
-            walker.WalkRow(out, 1, in, [key = *key](Pixel under, Pixel over) { return over == key ? under : over; });
-        else if (walker.stepU == StretchWalker::kOne)
-            std::memmove(out, in + (walker.u >> 16), walker.dest.width * sizeof(Pixel));
-        else
-            walker.WalkRow(out, 1, in, [](Pixel, Pixel over) { return over; });
+        if (!key && walker.stepU == StretchWalker::kOne) {
+            std::memcpy(out, in + (walker.u >> 16), walker.dest.width * sizeof(Pixel));
+            return;
+        }
+        int done = 0;
+        if constexpr (sizeof(Pixel) == sizeof(uint32_t))
+            done = VectorLoops::Get().CopyKeyed(out, {in, walker.u, walker.stepU}, walker.dest.width, key);
+        walker.WalkRow(
+            out, 1, in, [key](Pixel under, Pixel over) { return over == key ? under : over; }, done);
     });
 }
 
@@ -92,7 +96,10 @@ void Surface::WriteArgb(const uint32_t* bits, bool keyed)
         for (int y = 0; y < m_iHeight; ++y) {
             const uint32_t* in = bits + ptrdiff_t(y) * width;
             auto* out = At<PixelOf<Layout>>(0, y);
-            for (int x = 0; x < width; ++x)
+            int x = 0;
+            if constexpr (kIsXrgb<Layout>)
+                x = VectorLoops::Get().Upload(out, in, width, m_ColorKey);
+            for (; x < width; ++x)
                 out[x] = PixelOf<Layout>(keyed && !IsOpaque(in[x]) ? key : layout.format.Pack(in[x]));
         }
     });

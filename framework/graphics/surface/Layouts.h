@@ -4,6 +4,8 @@
 
 #include "framework/graphics/Surface.h"
 
+#include <type_traits>
+
 namespace Fw {
 
 struct XrgbLayout {
@@ -19,6 +21,10 @@ struct MaskedLayout {
 
 template <class Layout>
 using PixelOf = typename Layout::Pixel;
+
+// The one layout that has vector loops.
+template <class Layout>
+inline constexpr bool kIsXrgb = std::is_same_v<Layout, XrgbLayout>;
 
 // Calls loop(layout) with the layout of the surface.
 template <class Loop>

@@ -41,14 +41,15 @@ struct StretchWalker {
             row(dest.y + i, int((v + i * stepV) >> 16));
     }
 
-    // Does out = operation(out, source) along a row. `out` is its first pixel, and moves by `direction`.
+    // Does out = operation(out, source) along a row. `out` is its first pixel, and moves by `direction`. The
+    // first `done` pixels are passed over.
     template <class Pixel, class SourceRow, class Operation>
-    void WalkRow(Pixel* out, int direction, SourceRow source, Operation operation) const
+    void WalkRow(Pixel* out, int direction, SourceRow source, Operation operation, int done = 0) const
     {
         const int width = dest.width;
         const int64_t step = stepU;
-        int64_t position = u;
-        for (ptrdiff_t i = 0; i < width; ++i, position += step)
+        int64_t position = u + done * step;
+        for (ptrdiff_t i = done; i < width; ++i, position += step)
             out[i * direction] = Pixel(operation(out[i * direction], source[position >> 16]));
     }
 };

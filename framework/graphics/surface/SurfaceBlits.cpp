@@ -4,6 +4,7 @@
 #include "framework/graphics/loops/RunWalker.h"
 #include "framework/graphics/surface/Layouts.h"
 #include "framework/graphics/surface/PixelFormulas.h"
+#include "framework/graphics/surface/StretchWalker.h"
 
 namespace Fw {
 
@@ -147,14 +148,14 @@ void BlendRuns(Surface& surface, const BlitArea& area, const PixelSource& native
     const std::optional<SpreadForm> form = SpreadForm::Of(surface.GetFormat());
     if (form && BlendRunsSpread(surface, area, native, runs, color, *form))
         return;
+    // Without a tint the stretch has the very same formula, and a vector form of it.
+    if (color == Color::White && !area.src.IsEmpty()) {
+        const StretchWalker walker({area.dest.x, area.dest.y, area.src.width, area.src.height}, TRectD::From(area.src));
+        return BlendStretched(surface, walker, area.mirror, native, color, DrawMode::Normal);
+    }
 
     VisitLayout(surface, [&]<class Layout>(const Layout layout) {
         using Pixel = PixelOf<Layout>;
-        if (color == Color::White) {
-            return BlendByAlpha<Pixel>(surface, area, native, runs, kCopy, [=](uint32_t under, uint32_t over) {
-                return BlendNative(layout.format, under, over);
-            });
-        }
         const Tint tint(color);
         const Rgb factors = tint.Premultiplied();
         BlendTinted<Pixel>(surface, area, native, runs, tint, [=](uint32_t under, uint32_t weight, uint32_t over) {

@@ -1,5 +1,6 @@
 #include "framework/graphics/surface/SurfaceShapes.h"
 
+#include "framework/graphics/loops/VectorLoops.h"
 #include "framework/graphics/surface/Layouts.h"
 #include "framework/graphics/surface/PixelFormulas.h"
 
@@ -74,17 +75,21 @@ void FillRectNormal(Surface& surface, const TRect& rect, const Color& color)
     const Tint tint(color);
     VisitLayout(surface, [&]<class Layout>(const Layout layout) {
         using Pixel = PixelOf<Layout>;
-        if (tint.alpha == 255)
-            return ForEachPixel<Pixel>(surface, rect,
-                                       [over = RoundUp(layout.format, tint.rgb)](Pixel) { return over; });
-
         // 16-bit surfaces round up, lest their few levels drift towards black.
         constexpr bool narrow = sizeof(Pixel) == 2;
-        const uint32_t over = RoundUp(layout.format, Premultiply(tint, narrow ? 128 : 127));
-        const uint32_t weight = 256 - tint.alpha;
-        ForEachPixel<Pixel>(surface, rect, [=](Pixel under) {
-            return over + ScaleRounded(layout.format, under, weight, narrow ? 2 : 0);
-        });
+        const bool opaque = tint.alpha == 255;
+        const uint32_t over = RoundUp(layout.format, opaque ? tint.rgb : Premultiply(tint, narrow ? 128 : 127));
+        const uint32_t weight = opaque ? 0 : 256 - tint.alpha;
+
+        const TRect area = rect.Intersection(surface.GetRect());
+        for (int y = area.y; y < area.Bottom(); ++y) {
+            Pixel* row = surface.At<Pixel>(area.x, y);
+            int done = 0;
+            if constexpr (kIsXrgb<Layout>)
+                done = VectorLoops::Get().Fade(row, area.width, over, weight);
+            for (Pixel& pixel : std::span(row, area.width).subspan(done))
+                pixel = Pixel(opaque ? over : over + ScaleRounded(layout.format, pixel, weight, narrow ? 2 : 0));
+        }
     });
 }
 

@@ -1,4 +1,6 @@
 // The busiest loops of 2D mode: every plain widget is drawn as a stretch, mostly at its own size.
+#include "framework/graphics/loops/Argb.h"
+#include "framework/graphics/loops/VectorLoops.h"
 #include "framework/graphics/surface/Layouts.h"
 #include "framework/graphics/surface/PixelFormulas.h"
 #include "framework/graphics/surface/StretchWalker.h"
@@ -34,15 +36,40 @@ struct StretchBlends {
     }
 };
 
+// The vector form of one of those blends.
+struct VectorBlend {
+    decltype(&VectorLoops::BlendNative) loop;
+    std::optional<uint32_t> tint;
+
+    VectorBlend(const Color& color, DrawMode mode)
+        : loop(mode == DrawMode::Normal ? &VectorLoops::BlendNative : &VectorLoops::AddNative)
+    {
+        const Tint clamped(color);
+        const Rgb factors = clamped.Premultiplied();
+        if (color != Color::White)
+            tint = PackArgb(clamped.alpha, factors.red, factors.green, factors.blue);
+    }
+
+    int Run(uint32_t* out, const uint32_t* in, const StretchWalker& walker) const
+    {
+        return (VectorLoops::Get().*loop)(out, {in, walker.u, walker.stepU}, walker.dest.width, tint);
+    }
+};
+
 template <auto blend, class Layout>
 void StretchRows(Surface& surface, const StretchWalker& walker, bool mirror, const PixelSource& native,
-                 const StretchBlends<Layout>& blends)
+                 const StretchBlends<Layout>& blends, const VectorBlend& vector)
 {
     const int firstX = mirror ? walker.dest.x + walker.dest.width - 1 : walker.dest.x;
-    native.Visit([&](auto pixels) {
+    native.Visit([&]<class Source>(Source pixels) {
         walker.ForEachRow([&](int y, int sourceY) {
-            walker.WalkRow(surface.At<PixelOf<Layout>>(firstX, y), mirror ? -1 : 1, pixels + native.Offset(0, sourceY),
-                           [blends](uint32_t under, uint32_t over) { return (blends.*blend)(under, over); });
+            auto* out = surface.At<PixelOf<Layout>>(firstX, y);
+            const Source in = pixels + native.Offset(0, sourceY);
+            int done = 0;
+            if constexpr (kIsXrgb<Layout> && std::is_pointer_v<Source>)
+                done = mirror ? 0 : vector.Run(out, in, walker);
+            const auto plain = [blends](uint32_t under, uint32_t over) { return (blends.*blend)(under, over); };
+            walker.WalkRow(out, mirror ? -1 : 1, in, plain, done);
         });
     });
 }
@@ -59,7 +86,7 @@ void BlendStretched(Surface& surface, const StretchWalker& walker, bool mirror, 
             mode == DrawMode::Normal
                 ? (white ? StretchRows<&Blends::Normal, Layout> : StretchRows<&Blends::NormalTinted, Layout>)
                 : (white ? StretchRows<&Blends::Additive, Layout> : StretchRows<&Blends::AdditiveTinted, Layout>);
-        loop(surface, walker, mirror, native, Blends{layout, Tint(color)});
+        loop(surface, walker, mirror, native, Blends{layout, Tint(color)}, VectorBlend(color, mode));
     });
 }
 
