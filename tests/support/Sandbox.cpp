@@ -41,3 +41,10 @@ void Sandbox::SetVariable(const std::string& name, const std::optional<std::stri
 }
 
 } // namespace Testing
+
+// Libraries stay loaded in a test program. Graphics drivers keep their one-time allocations in globals, which the leak
+// checker would no longer see once SDL had unloaded them.
+extern "C" int dlclose(void* /*library*/) noexcept
+{
+    return 0;
+}
