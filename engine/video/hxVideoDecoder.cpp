@@ -179,7 +179,9 @@ void hxVideoDecoder::Convert(Fw::MemoryImage& image, const ChromaKey* key)
                              {planes.y, planes.y_stride},
                              {planes.u, planes.uv_stride},
                              {planes.v, planes.uv_stride}};
-    image.SetImageMode(key != nullptr, false);
+    // Softening leaves no inner pixel of a keyed frame quite opaque, and a colour-keyed surface would show none of
+    // them.
+    image.SetImageMode(key != nullptr, key != nullptr);
     if (key) {
         ChromaKey prepared = *key;
         image.SetBitsFromYUVChromaKey(frame, prepared);
