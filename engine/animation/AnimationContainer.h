@@ -50,6 +50,7 @@ public:
     void PlayRange(int start, int end, bool loop, hxAction onEnd = {});
     void Stop();
     bool IsPlaying() const { return !m_bStopped; }
+    bool IsLooping() const { return m_bLoop; }
     void SetSpeed(float speed) { m_fSpeed = speed; }
     void Update(float now);
 

@@ -5,6 +5,8 @@
 #include "framework/base/GameClock.h"
 #include "framework/base/Strings.h"
 
+#include <algorithm>
+
 AnimationManager* gAnimationManager = nullptr;
 
 namespace {
@@ -51,6 +53,12 @@ void AnimationManager::UpdateAll()
     // One that is released meanwhile is stopped, and so does nothing.
     for (const auto& animation : snapshot)
         animation->Update(now);
+}
+
+bool AnimationManager::IsAtRest() const
+{
+    return std::ranges::none_of(
+        m_Containers, [](const auto& entry) { return entry.second->IsPlaying() && !entry.second->IsLooping(); });
 }
 
 template <class Predicate>

@@ -17,6 +17,8 @@ public:
 
     // End actions may create and release animations meanwhile.
     void UpdateAll();
+    // Whether nothing plays but loops.
+    bool IsAtRest() const;
 
     // Releasing and stopping never run an end action.
     void ReleaseAnimation(const AnimationContainer* animation);
