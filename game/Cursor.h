@@ -31,6 +31,8 @@ public:
     void ShowKind();
     // Hides the system's pointer, or gives it the current shape if the player has turned the drawn one off.
     void ShowSystemCursor() const;
+    // After the player has turned the drawn cursor on or off.
+    void Refresh();
 
     // Lets go of what it holds, and takes `widget` unless that is null. `resize` gives it the size of a held item.
     void AttachWidget(hxWidget* widget, Carry carry = Carry::Forever, bool resize = false);
@@ -68,13 +70,13 @@ private:
         int zOrder = 0;
     };
 
-    CursorKind GetShownKind() const;
     void FollowPointer(hxWidget& widget) const;
     void OnReturnDue(hxWidget& widget);
     bool ShouldRemark() const;
     void FlyBack(hxWidget& widget);
 
     CursorKind m_Kind = CursorKind::Arrow;
+    std::optional<CursorKind> m_ShownKind;
     std::optional<Held> m_Held;
     hxVec2 m_Offset;
     std::optional<int> m_iReturnDeadline; // an update count, like the next

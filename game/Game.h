@@ -12,6 +12,7 @@ class TEffectsManager;
 class TGameCursor;
 class TGameSounds;
 class TMenu;
+class TProfiles;
 class TVoice;
 
 GameApp& GetApp();
@@ -21,6 +22,7 @@ TVoice& GetVoice();
 TEffectsManager& GetEffects();
 TMenu& GetMenu();
 TDlgYN& GetYesNoDialog();
+TProfiles& GetProfiles();
 
 GameState GetCurrentState();
 Difficulty GetDifficulty();

@@ -31,6 +31,11 @@ public:
     GameParts& GetParts() const { return *m_pGameParts; }
     TPlayInterface& GetPlay() const;
 
+    // Makes this player the current one, and a new one if need be. The name must be valid.
+    void ChoosePlayer(std::string_view name);
+    // Puts the current player's volumes, screen mode and cursor into effect.
+    void ApplyPlayerSettings();
+
     // States and scenes
 
     // Saves, lets the current screen leave and the new one enter, and saves again. For the current state the screen
@@ -58,7 +63,7 @@ public:
     bool SaveGame();
     // Enters the saved scene. False, with nothing changed, when there is no saved game that can be read.
     bool LoadGame();
-    // Ends the game in progress: empties the player's file, and saves nothing more until another game begins.
+    // After the ending: empties the player's file, so that Play starts afresh.
     void ResetSavedGame();
 
     // What the framework calls
@@ -85,5 +90,6 @@ private:
 
     GameOptions m_Options;
     bool m_bInForeground = true;
+    bool m_bWindowedAskedFor = false; // the desktop may have refused, and is then not asked again
     std::unique_ptr<GameParts> m_pGameParts;
 };

@@ -37,7 +37,7 @@ public:
     // All scenes are about to be destroyed: forgets the listeners, the hint maker and every pending action, and
     // returns to the state of a new game. The engine may not be running yet.
     virtual void Reset() {}
-    // After the ending, with the last scene still current.
+    // After the ending.
     virtual void ResetInventoryAndHints() {}
 
     // The managers' own elements below the root of the saved game.

@@ -28,7 +28,6 @@ private:
     std::string GetFile(std::string_view name) const;
     std::string GetPageFile() const;
     std::vector<std::string> ReadPages() const;
-    void PlayIfPresent(const std::string& file, bool loop) const;
     void TurnTo(size_t page);
     void OnClick();
     void OnSkip();

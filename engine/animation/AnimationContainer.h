@@ -59,6 +59,7 @@ public:
     void GoToEnd() { SetFrame(m_PlayRange.end, 0, true); }
     int GetCurrentFrame() const { return m_iCurrentFrame; }
     FrameRange GetTotalRange() const { return m_TotalRange; }
+    void SetTotalRange(FrameRange range) { m_TotalRange = range; }
 
     // A track that exists keeps its types, and a key that exists its value.
     void AddKey(std::string_view widget, std::string_view property, hxPropertyType type, Interpolation interpolation,

@@ -24,6 +24,8 @@ public:
     // Restarting and stopping drop the pending end action.
     void Play(hxAction onEnd = {}) const;
     void Loop() const;
+    // For a file that the data may well leave out.
+    void PlayIfPresent(bool loop = false) const;
     void Stop() const;
     bool IsPlaying() const;
     // Neither changes whether it plays.

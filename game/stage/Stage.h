@@ -15,5 +15,5 @@ void LoadCoulisseLayout();
 // Replaces all widgets by this layout, the curtains and the cursor. False when the layout does not load.
 bool ShowFullScreen(TLayoutRef layout);
 
-// Runs the action when the screen is dark, or at once if the data has no fade. It ends a fade-in that is under way.
+// Runs the action when the screen is dark, or at once if the data has no fade.
 void FadeOut(hxAction onDark);

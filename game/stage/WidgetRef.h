@@ -24,6 +24,12 @@ public:
 
     explicit operator bool() const { return m_pWidget != nullptr; }
     hxWidget* Get() const { return m_pWidget; }
+    // The widget as a class of its own, or null.
+    template <class Class>
+    Class* As() const
+    {
+        return dynamic_cast<Class*>(m_pWidget);
+    }
 
     // Changes can be chained.
     TWidgetRef Set(std::string_view property, std::string_view text) const;

@@ -60,8 +60,15 @@ bool Parse(TiXmlDocument& document, std::span<const uint8_t> bytes, TiXmlEncodin
     return !document.Error();
 }
 
+} // namespace
+
+bool XmlParseText(TiXmlDocument& document, std::string_view text, TiXmlEncoding encoding)
+{
+    return Parse(document, {reinterpret_cast<const uint8_t*>(text.data()), text.size()}, encoding);
+}
+
 // Through a stream in memory, since TiXmlPrinter lays a document out differently and drops its byte order mark.
-std::optional<std::string> Print(const TiXmlDocument& document)
+std::optional<std::string> XmlPrint(const TiXmlDocument& document)
 {
     char* data = nullptr;
     size_t size = 0;
@@ -73,8 +80,6 @@ std::optional<std::string> Print(const TiXmlDocument& document)
     const std::unique_ptr<char, decltype(&std::free)> owner(data, std::free);
     return printed && closed ? std::optional(std::string(data, size)) : std::nullopt;
 }
-
-} // namespace
 
 bool XmlLoadFile(TiXmlDocument& document, std::string_view fileName, TiXmlEncoding encoding)
 {
@@ -90,7 +95,7 @@ bool XmlLoadFile(TiXmlDocument& document, std::string_view fileName, TiXmlEncodi
 
 bool XmlSaveFile(const TiXmlDocument& document, std::string_view fileName)
 {
-    const std::optional<std::string> text = Print(document);
+    const std::optional<std::string> text = XmlPrint(document);
     if (!text || !Os::ReplaceFile(fileName, *text))
         return false;
     if (const std::optional<std::string_view> storeName = Fw::StripBaseFolder(fileName))

@@ -5,6 +5,8 @@
 #include <tinyxml.h>
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 struct GroupFile;
@@ -15,6 +17,10 @@ bool XmlLoadFile(TiXmlDocument& document, std::string_view fileName, TiXmlEncodi
 // Replaces the file in one step, or leaves it as it was and returns false. A file below the base folder is in the
 // store afterwards.
 bool XmlSaveFile(const TiXmlDocument& document, std::string_view fileName);
+
+// The same in memory, for a caller that handles the file itself.
+bool XmlParseText(TiXmlDocument& document, std::string_view text, TiXmlEncoding encoding = TIXML_DEFAULT_ENCODING);
+std::optional<std::string> XmlPrint(const TiXmlDocument& document);
 
 // The two steps of loading from the store.
 std::unique_ptr<GroupFile> XmlOpenStoreFile(std::string_view path);

@@ -1,0 +1,6 @@
+#include "scenes/SceneTable.h"
+
+SceneTable GetSceneTable()
+{
+    return {};
+}
