@@ -200,7 +200,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Input in({data, size});
     platform.GetDisplay().desktopFormat = in.OneOf(kFormats);
     Testing::DisplayRig rig(24, 16); // rows without padding, in which a stray write could hide
-    if (rig.Open() != Fw::DisplayResult::Ok)
+    // Now and then in 3D, with textures so small that the images are cut into pieces.
+    platform.GetDisplay().offers3D = true;
+    platform.GetDisplay().caps.maxTextureSize = {8, 4};
+    if (rig.Open(size > 0 && data[0] >= 224) != Fw::DisplayResult::Ok)
         std::abort();
     const std::unique_ptr<Fw::MemoryImage> images[] = {ReadImage(in, rig), ReadImage(in, rig), ReadImage(in, rig)};
     Fw::Image* const destinations[] = {&rig.Screen(), images[0].get(), images[1].get()};
