@@ -4,7 +4,8 @@
 //   the directory, scrambled; for each member: u16 length, name, u32 offset in the file, u32 size, u32 time
 //   the members' data, plain and without gaps
 //
-// The scrambling depends on the length of the whole file, so appending to a group file ruins it. It keeps no secret.
+// The scrambling depends on the length of the whole file, so appending to a group file ruins it. It keeps no secret,
+// but its seed is our own: only group files that "-makegroup" wrote can be read.
 #pragma once
 
 #include "framework/media/files/GroupFileEntry.h"

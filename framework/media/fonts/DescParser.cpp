@@ -171,12 +171,11 @@ bool DescParser::ParseToList(std::string_view& text, ListDataElement& list, int 
     for (bool escaped = false; !text.empty();) {
         const char c = text.front();
         text.remove_prefix(1);
-        if (std::exchange(escaped, false)) {
-            word += c;
-        } else if (c == '\\') {
+        if (!escaped && c == '\\') {
             escaped = true;
-        } else if (quote || IsQuote(c)) {
-            quote = QuoteAfter(quote, c);
+        } else if (escaped || quote || IsQuote(c)) {
+            if (!std::exchange(escaped, false))
+                quote = QuoteAfter(quote, c);
             word += c;
         } else if (c == ')') {
             endWord();

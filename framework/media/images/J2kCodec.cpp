@@ -5,6 +5,7 @@
 #include <openjpeg.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace ImageLib {
 namespace {
@@ -101,7 +102,7 @@ uint8_t Sample(const opj_image_comp_t& component, uint32_t x, uint32_t y)
 // With the weights of ITU-R BT.601 over the full range.
 uint32_t PixelFromYcc(int luma, int blueChroma, int redChroma)
 {
-    const auto channel = [luma](double offset) { return uint8_t(Fw::ClampToByte(int(luma + offset + 0.5))); };
+    const auto channel = [luma](double offset) { return uint8_t(Fw::ClampToByte(luma + int(std::lround(offset)))); };
     const int blue = blueChroma - 128;
     const int red = redChroma - 128;
     return OpaquePixel(channel(1.402 * red), channel(-0.344136 * blue - 0.714136 * red), channel(1.772 * blue));
