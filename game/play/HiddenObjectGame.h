@@ -211,9 +211,12 @@ private:
     bool IsHolding(std::string_view widget) const;
     void SetCursorKindIfFree(CursorKind kind);
     void StartFoundFlight(HiddenInstance& instance);
-    void OnFoundFlightEnd(const std::string& widget);
+    void ChangeInstance(std::string_view widget, bool HiddenInstance::*flag, bool value);
+    void ChangePickable(std::string_view widget, bool PickableObject::*flag, bool value);
+    void SetUsableTargetHidden(std::string_view widget, bool hidden);
     void CountAsFound(HiddenObject& object, HiddenInstance& instance);
     void CheckAllFound();
+    void ResumeFlights();
     void CancelFlights();
     void UnhookAll();
 

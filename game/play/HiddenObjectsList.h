@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-class hxWidget;
 class TiXmlElement;
 
 class THiddenObjectsList final : public THiddenObjectsListInterface {

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-class AnimationContainer;
 class TiXmlElement;
 
 class THiddenObjectsListPic final : public THiddenObjectsListInterface {
@@ -41,9 +40,8 @@ private:
         int leadingFrames = 0; // how long it waits for the pictures before it
     };
 
-    static AnimationContainer& BuildAppearAnimation(const Entry& entry);
+    static void FadeIn(const Entry& entry, int firstFrame);
     Entry& FindOrAdd(std::string_view name, std::string_view picture, int count);
-    void FadeIn(Entry& entry);
     void ReadEntry(const TiXmlElement& element);
 
     std::vector<Entry> m_vEntries;

@@ -13,7 +13,7 @@ class THintManager final : public THintInterface {
 public:
     THintManager();
 
-    // As in a new game: charging, and without a hint maker.
+    // As in a new game: charging from now.
     void Reset();
 
     void SetHintMaker(THintMakerInterface* maker) override { m_pMaker = maker; }
@@ -29,7 +29,7 @@ public:
     void OnHintButtonClick();
     // Says so, and points at the way back.
     void ShowNothingToDo();
-    // Gives a freshly loaded button its charge and its glow.
+    // Gives the button its face, its charge and its glow.
     void ShowChargedState() const;
     bool IsHintAvailable() const { return m_Charge.IsFinished(); }
     const HintPointer& GetPointer() const { return m_Pointer; }

@@ -11,7 +11,8 @@ public:
     explicit HintPointer(int number);
 
     void PointAt(TPoint target);
-    void Stop();
+    // For when the sparks have been deleted with their layout.
+    void Forget() { m_Target.reset(); }
     void Update();
     // Nothing once the sparks have gone.
     std::optional<TPoint> GetTarget() const { return m_Target; }

@@ -25,10 +25,13 @@ public:
     // The rules of a mini-game or the current goal, shown in the middle of the bar.
     void SetFinalAction(std::string_view text) { m_strFinalAction = text; }
     const std::string& GetFinalAction() const { return m_strFinalAction; }
+    // Whether the middle of the bar shows that text or an objects list.
+    bool IsPanelInUse() const;
 
     // The game clock stands still while it is open.
     bool IsFastMenuOpen() const { return m_FastMenu.IsOpen(); }
-    bool IsMapOpen() const { return m_Map.IsOpen(); }
+    // By the fast menu, the journal or the map.
+    bool IsCoveringScene() const { return IsFastMenuOpen() || IsJournalOpen() || m_Map.IsOpen(); }
     bool IsJournalOpen() const { return m_Journal.IsOpen(); }
     void OpenJournal() { m_Journal.Show(); }
     // Draws the eye to the journal's button, for a new task.
@@ -39,9 +42,8 @@ public:
     void ReadState(const TiXmlElement& parent);
 
 private:
-    void OpenFastMenu() const;
+    void AddWindowButton(std::string_view name, hxAction open);
     void ExitToMainMenu() const;
-    void UpdateCurtains() const;
 
     TInGameMenuListener* m_pListener = nullptr;
     std::string m_strFinalAction;

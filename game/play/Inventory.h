@@ -35,6 +35,8 @@ public:
     const std::vector<Item>& GetItems() const { return m_vItems; }
     // The item that shows at a point in game coordinates, or null.
     const Item* GetItemAt(int x, int y) const;
+    // Whether there are more items than slots.
+    bool CanScroll() const;
 
     // The cursor makes no remark when it returns an item whose name is registered. While the name is marked too, the
     // item does not show: it is at work in the scene.
@@ -79,7 +81,7 @@ private:
     void SetHudHidden(bool hidden);
     void FollowPointer();
     void PlaceItems(const Row& row);
-    void UpdateArrows(const Row& row) const;
+    void Scroll(int slots);
     void UpdateItemName() const;
 
     std::vector<Item> m_vItems;

@@ -12,7 +12,9 @@ public:
     void Show();
 
 private:
-    void TurnTo(int spread);
+    void Turn(int spreads);
+    // Or the nearest that there is.
+    void ShowSpread(int spread);
 
     int m_iSpread = 0; // a left and a right page
 };

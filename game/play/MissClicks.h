@@ -1,6 +1,7 @@
 // Notices a player who clicks all over the picture instead of searching it.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 class MissClicks {

@@ -6,9 +6,11 @@
 #include "framework/base/TRect.h"
 #include "game/play/Play.h"
 
+#include <array>
 #include <map>
 
 class AnimationContainer;
+class TWidgetRef;
 
 class TZoomScreenFrame {
 public:
@@ -54,12 +56,15 @@ private:
 
     static const Design& DesignOf(ZoomFrameKind kind);
     AnimationContainer* FindAnimation() const;
-    void StartMotion(Motion motion);
+    void StartMotion(Motion motion, hxAction onEnd);
     void EndMotion();
     void OnDisappeared();
     void OnEffectEnd();
     void StopEffect();
     void HideFrame();
+    std::array<TWidgetRef, 2> GetCloseControls() const;
+    std::string GetHoverAction(bool entering) const;
+    void OnHover(const hxWidget& control, bool entering) const;
     void UpdateCloseControls() const;
     void ReleaseLayer() const;
 
