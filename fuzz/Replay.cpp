@@ -12,7 +12,9 @@ int main(int argc, char** argv)
 {
     int replayed = 0;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(argc == 2 ? argv[1] : "", error)) {
+    // A target may change the working folder.
+    const auto folder = std::filesystem::absolute(argc == 2 ? argv[1] : "", error);
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         std::printf("%s\n", entry.path().c_str());
         std::fflush(stdout);
         std::ifstream file(entry.path(), std::ios::binary);

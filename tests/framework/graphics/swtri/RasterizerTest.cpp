@@ -133,11 +133,13 @@ TEST_F(RasterizerTest, BrokenTrianglesWriteNothingOutside)
         EXPECT_EQ(Canvas(4, 4).Draw({Plain(0, 0), {3, 0, wild, 0, kWhite}, Plain(0, 3)}).pixels, Words(16));
     }
 
-    // So flat that the slope of an edge wraps.
-    for (int width = 1000; width < 1040; ++width) {
-        Canvas canvas(1040, 3);
-        canvas.Draw({Plain(1, 0.99f), Plain(float(width), 1.0001f), Plain(float(width) - 3, 1.01f)});
-        EXPECT_EQ(canvas.Sketch()[0] + canvas.Sketch()[2], std::string(2080, '.'));
+    // So flat that the slope of an edge wraps, which throws the span out at the left and at the right.
+    const std::vector<TexVertex> slivers[] = {{Plain(880, 1.008f), Plain(30, 0.992f), Plain(540, 0.991f)},
+                                              {Plain(330, 1.001f), Plain(600, 0.999f), Plain(990, 0.995f)}};
+    for (const auto& sliver : slivers) {
+        const Rows rows = Canvas(1000, 3).Draw(sliver).Sketch();
+        EXPECT_EQ(rows[0] + rows[2], std::string(2000, '.'));
+        EXPECT_TRUE(rows[1].starts_with('#') || rows[1].ends_with('#'));
     }
 
     struct Unreadable : TestImage {
