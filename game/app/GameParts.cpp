@@ -1,6 +1,7 @@
 #include "game/app/GameParts.h"
 
 #include "game/GameApp.h"
+#include "game/play/PlayManagers.h"
 #include "platform/Platform.h"
 #include "platform/System.h"
 
@@ -20,5 +21,5 @@ GameParts::GameParts(GameApp& app)
 
 void GameParts::CreatePlay()
 {
-    play = std::make_unique<TPlayInterface>();
+    play = std::make_unique<TPlayManagers>();
 }
