@@ -208,9 +208,6 @@ void THiddenObjectGame::HandleUsableMouseEnter(hxWidget& widget)
 
 void THiddenObjectGame::HandleUsableClick(hxWidget& widget)
 {
-    // Taken up in mid-flight, it would think that to be its place.
-    if (m_pInventory->IsItemFlying(widget))
-        return;
     PlaySound(Sound::UsableClick);
     OnUsableObjectClick(widget);
 }
