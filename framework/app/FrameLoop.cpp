@@ -207,8 +207,8 @@ bool FrameLoop::DrawOrSleep(bool allowSleep, int& slept)
     if (!allowSleep)
         return false;
 
-    // The clock counts whole milliseconds, so a smaller rest would be waited out by spinning.
-    slept = std::max(TruncToInt(rest), 1);
+    // Rounded up, or the last fraction of a millisecond would be waited out by spinning. The excess is carried over.
+    slept = TruncToInt(std::ceil(rest));
     ++m_iSleepCount;
     Sleep(slept);
     return true;

@@ -144,6 +144,13 @@ void SdlWindow::OnWheel(const SDL_MouseWheelEvent& event)
         PostMouse(MessageId::MouseWheel, m_Pointer, event.y * kWheelNotch);
 }
 
+// Without a window manager nothing gives the keyboard back when a dialog's window goes.
+void SdlWindow::RaiseAndFocus()
+{
+    SDL_RaiseWindow(Handle());
+    SDL_SetWindowInputFocus(Handle());
+}
+
 Size SdlWindow::FrameSize() const
 {
     Size farSides;

@@ -44,7 +44,7 @@ public:
     void SetCaret(std::optional<Rect> area) override;
 
 private:
-    void RaiseAndFocus() override { SDL_RaiseWindow(Handle()); }
+    void RaiseAndFocus() override;
     Point ClientOffset() const;
 
     SdlPointer<SDL_Window> m_pHandle;

@@ -8,6 +8,7 @@
 #include "framework/widgets/EditWidget.h"
 #include "framework/widgets/ListWidget.h"
 #include "framework/widgets/ScrollBar.h"
+#include "platform/Keys.h"
 #include "platform/Platform.h"
 #include "platform/SettingsStore.h"
 
@@ -46,7 +47,6 @@ public:
         m_List.m_pFont = &m_Window.GetFont();
         m_List.m_pListener = this;
         m_List.m_pScrollBar = &m_Scroller;
-        m_List.ResizeRect({kMargin, kMargin, kSize.width - 2 * kMargin, kSize.height - 2 * kMargin});
 
         const Player& player = app.Parts().player;
         for (const DemoMarker& marker : player.GetFile().markers) {
@@ -59,10 +59,18 @@ public:
         m_Window.GetWidgets().SetFocus(&m_List);
     }
 
-    void Run() { m_Window.Run(); }
+    // The window grows to show the longest line.
+    void Run()
+    {
+        const int width = std::clamp(m_List.GetOptimalWidth(), kMinWidth, kMaxWidth);
+        m_List.ResizeRect({kMargin, kMargin, width, kHeight});
+        m_Window.Run("Marker List", {width + 2 * kMargin, kHeight + 2 * kMargin});
+    }
 
 private:
-    static constexpr Os::Size kSize{300, 325};
+    static constexpr int kMinWidth = 280;
+    static constexpr int kMaxWidth = 1000;
+    static constexpr int kHeight = 305;
     static constexpr int kMargin = 10;
 
     void ListClicked(int /*id*/, int line, int clickCount) override
@@ -75,10 +83,23 @@ private:
     }
 
     AppBase& m_App;
-    ToolWindow m_Window{m_App, "Marker List", kSize};
+    ToolWindow m_Window{m_App};
     ListWidget m_List;
     WheelScroller m_Scroller{m_List};
     std::vector<int> m_vUpdates; // one for each line
+};
+
+// In the stock field a digit's key drops the selection. Here the digit must replace the remembered time.
+class TimeField final : public EditWidget {
+public:
+    using EditWidget::EditWidget;
+
+    void KeyDown(int key) override
+    {
+        const bool isDigit = (key >= '0' && key <= '9') || (key >= Os::Key::Numpad0 && key <= Os::Key::Numpad0 + 9);
+        if (!isDigit)
+            EditWidget::KeyDown(key);
+    }
 };
 
 class JumpDialog final : private ButtonListener, private EditListener {
@@ -99,7 +120,7 @@ public:
         AddButton(m_Cancel, "Cancel", {150, 41, 90, 24});
     }
 
-    void Run() { m_Window.Run(); }
+    void Run() { m_Window.Run("Jump To Time", {300, 81}); }
 
 private:
     static constexpr const char* kSettingName = "DemoJumpTime";
@@ -131,8 +152,8 @@ private:
     }
 
     AppBase& m_App;
-    ToolWindow m_Window{m_App, "Jump To Time", {300, 81}};
-    EditWidget m_Time{this};
+    ToolWindow m_Window{m_App};
+    TimeField m_Time{this};
     ButtonWidget m_Ok{kOkId, this};
     ButtonWidget m_Cancel{kCancelId, this};
 };

@@ -25,10 +25,15 @@ constexpr Color kFaceColour{212, 208, 200};
 
 } // namespace
 
-ToolWindow::ToolWindow(AppBase& app, std::string title, Os::Size size)
+ToolWindow::ToolWindow(AppBase& app)
     : m_App(app)
-    , m_Options{.title = std::move(title), .clientSize = size}
     , m_pFont(CreateDefaultFont(kFontSize))
+{
+}
+
+ToolWindow::~ToolWindow() = default;
+
+void ToolWindow::CreateScreen(Os::Size size)
 {
     m_Screen.Create(size.width, size.height);
     Graphics g(&m_Screen);
@@ -39,16 +44,17 @@ ToolWindow::ToolWindow(AppBase& app, std::string title, Os::Size size)
     m_Widgets.SetScreenImage(&m_Screen);
 }
 
-ToolWindow::~ToolWindow() = default;
-
-void ToolWindow::Run()
+void ToolWindow::Run(std::string title, Os::Size size)
 {
+    CreateScreen(size);
+
     // The owner's messages come here too, which is what keeps its input from the application.
     Os::Window& owner = *m_App.Parts().window.Get();
     Os::Display& display = Os::Current().GetDisplay();
     owner.SetListener(this);
 
-    if (const std::unique_ptr<Os::Window> window = Os::Current().GetDesktop().OpenWindow(m_Options, *this)) {
+    const Os::WindowOptions options{.title = std::move(title), .clientSize = size};
+    if (const std::unique_ptr<Os::Window> window = Os::Current().GetDesktop().OpenWindow(options, *this)) {
         window->Show();
         window->Activate();
         display.Open(*window);
@@ -77,7 +83,7 @@ bool ToolWindow::RunLoopStep()
 
 void ToolWindow::Present()
 {
-    const Os::Size size = m_Options.clientSize;
+    const Os::Size size{m_Screen.m_iWidth, m_Screen.m_iHeight};
     const Os::Frame frame{m_Screen.GetBits(), size.width * int(sizeof(uint32_t)), size, Os::kXrgb8888};
     Os::Current().GetDisplay().Present(frame, {.destination = {0, 0, size.width, size.height}});
 }

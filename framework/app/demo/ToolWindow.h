@@ -13,19 +13,20 @@ class AppBase;
 
 class ToolWindow final : private WidgetHost, private Os::WindowListener {
 public:
-    ToolWindow(AppBase& app, std::string title, Os::Size size);
+    explicit ToolWindow(AppBase& app);
     ~ToolWindow() override;
 
     WidgetManager& GetWidgets() { return m_Widgets; }
     Font& GetFont() const { return *m_pFont; }
 
     // Returns after Close or Escape, or when the user closes this window or the application's.
-    void Run();
+    void Run(std::string title, Os::Size size);
     void Close() { m_bClosed = true; }
 
 private:
     Os::Handling OnMessage(Os::Window& window, const Os::Message& message) override;
     void OnInput(const Os::Message& message);
+    void CreateScreen(Os::Size size);
     void Present();
 
     void ReapplyCursor() override {}
@@ -37,7 +38,6 @@ private:
     bool KillDialogId(int) override { return false; }
 
     AppBase& m_App;
-    Os::WindowOptions m_Options;
     std::unique_ptr<Font> m_pFont;
     MemoryImage m_Screen{nullptr};
     WidgetManager m_Widgets{*this};

@@ -192,9 +192,7 @@ TEST_F(Playback, JumpsToATypedTimeAndRemembersIt)
     EXPECT_EQ(FinishJump(), kLength - 54'100);
 
     Type(U"j");
-    Press(Key::None, Key::Home);
-    Press(Key::None, Key::Delete);
-    Type(U"8");
+    Type(U"480");
     run.Window().Click({90, 50}); // Ok
     EXPECT_EQ(FinishJump(), kLength - 48'100);
 }

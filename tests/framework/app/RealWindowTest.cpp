@@ -25,6 +25,14 @@ protected:
         XServer::Xdotool({"mousemove", std::to_string(x), std::to_string(y), "click", "1"});
     }
 
+    ChildProcess Launch()
+    {
+        // The software GL driver's own threads are beyond the thread sanitizer.
+        server.SetVariable("LP_NUM_THREADS", "0");
+        server.SetVariable("MESA_SHADER_CACHE_DISABLE", "true");
+        return ChildProcess({CONTROLS_PROGRAM});
+    }
+
     void ExpectCleanEnd()
     {
         Expect("shutdown");
@@ -33,7 +41,7 @@ protected:
 
     // Twice the size of the window, which lies at (100, 50).
     XServer server{{.screen = "1280x960x24"}};
-    ChildProcess program{{CONTROLS_PROGRAM}};
+    ChildProcess program = Launch();
 
 private:
     std::string m_strExpected;
@@ -64,7 +72,7 @@ TEST_F(RealWindow, TakesClicksAndTextInBothModesAndCloses)
 
 TEST_F(RealWindow, ASecondCopyHandsOverAndATerminationShutsDown)
 {
-    ChildProcess second({CONTROLS_PROGRAM});
+    ChildProcess second = Launch();
     EXPECT_EQ(second.Wait(), 0);
     EXPECT_EQ(second.Output(), "");
     Expect("notified");
