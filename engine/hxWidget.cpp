@@ -38,6 +38,13 @@ uint32_t Ticks()
     return Os::Current().GetClock().Ticks();
 }
 
+// Far beyond any picture, and small enough for the controls to do their sums in plain integers.
+int LimitSize(int size)
+{
+    constexpr int kLargest = 1'000'000;
+    return std::clamp(size, -kLargest, kLargest);
+}
+
 void DrawBoxAround(Fw::Graphics& g, int x, int y, int radius)
 {
     g.DrawRect(SaturateToInt(int64_t(x) - radius), SaturateToInt(int64_t(y) - radius), 2 * radius, 2 * radius);
@@ -292,12 +299,12 @@ void hxWidget::SetTop(float top)
 
 void hxWidget::SetWidth(int width)
 {
-    m_FrameworkPart.Resize(m_FrameworkPart.m_fX, m_FrameworkPart.m_fY, width, GetHeight());
+    m_FrameworkPart.Resize(m_FrameworkPart.m_fX, m_FrameworkPart.m_fY, LimitSize(width), GetHeight());
 }
 
 void hxWidget::SetHeight(int height)
 {
-    m_FrameworkPart.Resize(m_FrameworkPart.m_fX, m_FrameworkPart.m_fY, GetWidth(), height);
+    m_FrameworkPart.Resize(m_FrameworkPart.m_fX, m_FrameworkPart.m_fY, GetWidth(), LimitSize(height));
 }
 
 float hxWidget::GetLayerOffsetX() const
@@ -381,7 +388,7 @@ void hxWidget::HandleDrawOverlay(Fw::Graphics& g)
     DrawContentOverlay(g);
     if (IsSelected()) {
         g.m_Color = kSelectionColor;
-        g.DrawRect(0, 0, SaturateToInt(int64_t(GetWidth()) - 1), SaturateToInt(int64_t(GetHeight()) - 1));
+        g.DrawRect(0, 0, GetWidth() - 1, GetHeight() - 1);
     }
     if (gAnimationManager->ShowsPaths())
         DrawAnimationPath(g);

@@ -190,6 +190,8 @@ void hxParticleSource::DrawParticles(Fw::Graphics& g, Fw::Image& image, float no
         const int size = GetParticleSize(lifeUsed);
         const float degrees = particle.spin * age * 360;
         hxSetTint(g, GetParticleColor(keys, lifeUsed));
+        if (g.m_Color.alpha == 0)
+            continue;
 
         // The cheap way of drawing does not follow the zoom.
         if (std::abs(degrees) < kNegligible && std::abs(m_fAnimScale - 1) < kNegligible) {

@@ -375,11 +375,15 @@ WidgetHit WidgetContainer::GetWidgetAtHelper(int x, int y, int flags) const
         Widget& child = **position;
         const int childFlags = belowModal.ApplyTo(child.m_FlagModifier.ApplyTo(flags));
         if ((childFlags & WidgetFlag::kMouse) && child.m_bVisible && !child.m_bDetaching) {
-            const TPoint local = child.FromContainer({x, y});
-            if (const WidgetHit hit = child.GetWidgetAtHelper(local.x, local.y, childFlags); hit.widget)
-                return hit;
-            if (child.m_bMouseVisible && child.GetInsetRect().Contains(x, y) && child.IsPointVisible(local.x, local.y))
-                return {&child, local};
+            const bool isInside = child.m_bMouseVisible && child.GetInsetRect().Contains(x, y);
+            // Every move of every widget leads here, so the many leaves that lie elsewhere must cost little.
+            if (isInside || !child.m_Children.empty()) {
+                const TPoint local = child.FromContainer({x, y});
+                if (const WidgetHit hit = child.GetWidgetAtHelper(local.x, local.y, childFlags); hit.widget)
+                    return hit;
+                if (isInside && child.IsPointVisible(local.x, local.y))
+                    return {&child, local};
+            }
         }
         if (IsBaseModal(child))
             belowModal = m_pManager->m_BelowModalModifier;
