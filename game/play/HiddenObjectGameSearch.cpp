@@ -26,7 +26,8 @@ bool IsPressOnPicture(int x, int y)
     if (GetInGameMenu().IsCoveringScene())
         return false;
     const std::string widget = GetWidgetNameAt(x, y);
-    return !Fw::Contains(widget, "GAMEMENU_") && Fw::StrFindNoCase(gHxLayoutManager->GetWidgetLayoutName(widget), "screen\\trailer") < 0;
+    const std::string layout = gHxLayoutManager->GetWidgetLayoutName(widget);
+    return !Fw::Contains(widget, "GAMEMENU_") && Fw::StrFindNoCase(layout, "screen\\trailer") < 0;
 }
 
 } // namespace

@@ -49,7 +49,10 @@ void THiddenObjectsList::AddItem(std::string_view name, int sortOrder, int count
 {
     if (std::ssize(m_vItems) >= kLongLayout.count)
         return;
-    m_vItems.push_back({.displayName = std::string(name), .sortOrder = sortOrder, .count = count, .hasDependency = hasDependency});
+    m_vItems.push_back({.displayName = std::string(name),
+                        .sortOrder = sortOrder,
+                        .count = count,
+                        .hasDependency = hasDependency});
     DrawItem(m_vItems.size() - 1);
 }
 

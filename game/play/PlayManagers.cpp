@@ -59,10 +59,13 @@ bool TPlayManagers::IsZoomAnimating() const
     return std::ranges::any_of(zoomFrames, &TZoomScreenFrame::IsAnimating);
 }
 
-// The in-game menu's own windows cover its button too, but the scene under them can be saved as ever.
 bool TPlayManagers::IsAtRest() const
 {
-    return !foundWindow.IsShown() && !IsFoundObjectFlying() && !inventory.IsHudHidden() && std::ranges::none_of(zoomFrames, &TZoomScreenFrame::IsClosingWithEffect) && (inGameMenu.IsCoveringScene() || !IsMenuButtonCovered());
+    const bool isClosingCloseUp = std::ranges::any_of(zoomFrames, &TZoomScreenFrame::IsClosingWithEffect);
+    if (foundWindow.IsShown() || IsFoundObjectFlying() || isClosingCloseUp || inventory.IsHudHidden())
+        return false;
+    // The in-game menu's own windows cover its button too, but the scene under them can be saved as ever.
+    return inGameMenu.IsCoveringScene() || !IsMenuButtonCovered();
 }
 
 bool TPlayManagers::DeservesRemark(std::string_view item, float quietSince) const

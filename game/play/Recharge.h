@@ -14,7 +14,10 @@ public:
     bool IsFinished() const { return !m_StartTime; }
 
     // From 0 up to `length`.
-    float GetElapsed(float length) const { return m_StartTime ? std::clamp(hxGetTime() - *m_StartTime, 0.0f, length) : length; }
+    float GetElapsed(float length) const
+    {
+        return m_StartTime ? std::clamp(hxGetTime() - *m_StartTime, 0.0f, length) : length;
+    }
 
     // True at the one call that finds the wait newly over.
     bool Update(float length)

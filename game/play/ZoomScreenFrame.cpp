@@ -37,7 +37,8 @@ struct MotionKeys {
         Add(widget, property, hxPropertyType::Float, std::to_string(shrunk), std::to_string(open));
     }
 
-    void Add(std::string_view widget, const char* property, hxPropertyType type, std::string_view shrunk, std::string_view open) const
+    void Add(std::string_view widget, const char* property, hxPropertyType type,
+             std::string_view shrunk, std::string_view open) const
     {
         animation.AddKey(widget, property, type, Interpolation::Linear, shrunkFrame, shrunk);
         animation.AddKey(widget, property, type, Interpolation::Linear, openFrame, open);
@@ -170,9 +171,10 @@ void TZoomScreenFrame::Update()
         return;
     float progress = 1;
     if (const AnimationContainer* motion = FindAnimation()) {
-        // Rounded towards open, as the widgets move between the frames too.
+        // Rounded towards open, since the widgets move between the frames too.
         const int frame = motion->GetCurrentFrame();
-        progress = float(m_Motion == Motion::Appear ? std::min(frame + 1, kMotionFrames) : kMotionFrames - frame) / kMotionFrames;
+        const int framesOpen = m_Motion == Motion::Appear ? std::min(frame + 1, kMotionFrames) : kMotionFrames - frame;
+        progress = float(framesOpen) / kMotionFrames;
     }
     gHxLayoutManager->SetLayerRect(m_iScrollLayer, GrowFrom(m_Origin, m_Design.rect, progress));
 }
@@ -222,10 +224,9 @@ void TZoomScreenFrame::ShowLayer()
 void TZoomScreenFrame::Hide()
 {
     GetGameCursor().SetKind(CursorKind::Arrow);
+    // The layer and the zoom may be serving another frame.
     if (IsShown())
         HideFrame();
-    else
-        m_Design.layout.Hide();
     RunOnClose();
 }
 
