@@ -146,6 +146,7 @@ TEST_F(Bitmap, ALargeDistortedPictureHasNoHoles)
 
 TEST_F(Bitmap, ImageNamesCarryTheLanguage)
 {
+    Fw::SetLanguage(Fw::kLanguageEnglish);
     auto& widget =
         dynamic_cast<hxBitmapWidget&>(Place({{"Image", "title.png"}, {"HoverImage", "lit"}, {"LangDependent", "1"}}));
     EXPECT_EQ(widget.GetImageFileName(), "title.png");
