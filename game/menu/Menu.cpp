@@ -67,7 +67,9 @@ void TMenu::NoteSaveResult(bool saved)
 
 void TMenu::OnPlay()
 {
-    if (!GetApp().LoadGame())
+    if (GetProfiles().GetPlayerName().empty())
+        OnPlayers();
+    else if (!GetApp().LoadGame())
         m_Difficulty.Show();
 }
 

@@ -97,7 +97,7 @@ void TestPlayer::StartNewGame(Difficulty difficulty)
 {
     StartToMainMenu();
     Click("menu_play");
-    if (!Fw::Contains(m_Options.switches, "-screen") || CanClick("difficulty_1"))
+    if (!IsSceneState(GetCurrentState()))
         Click("difficulty_" + std::to_string(int(difficulty)));
     WaitUntil("the first scene", [this] {
         if (GetCurrentState() == GameState::Intro2)
