@@ -43,7 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (Fw::DemoFile::Parse(file->ToBytes(), "1.0", error) != file)
         std::abort();
 
-    const std::vector<TimedRecord> records = ReadExactRecords(file->records);
+    std::vector<TimedRecord> records = ReadExactRecords(file->records);
+    if (!records.empty())
+        records.pop_back(); // it may be cut short, and its value then fits no field
     Fw::DemoWriter writer;
     for (const TimedRecord& timed : records)
         writer.Write(timed.update, timed.record);
