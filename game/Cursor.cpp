@@ -224,7 +224,8 @@ void TGameCursor::FlyBack(hxWidget& widget)
 
     widget.SetZOrder(kHeldZOrder);
     AnimationContainer& flight = BuildFlight(held.name, from, held.home);
-    flight.AddKey(held.name, "zOrder", hxPropertyType::Int, Interpolation::Linear, kFlightFrames, std::to_string(held.zOrder));
+    const std::string zOrder = std::to_string(held.zOrder);
+    flight.AddKey(held.name, "zOrder", hxPropertyType::Int, Interpolation::Linear, kFlightFrames, zOrder);
     flight.Play();
 }
 

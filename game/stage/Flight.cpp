@@ -28,7 +28,8 @@ AnimationContainer& BuildFlight(std::string_view widget, hxVec2 from, hxVec2 to,
 
     const hxVec2 lift{0, -kArch * hxVec2Length(to - from)};
     for (int frame = 0; frame <= frames; ++frame) {
-        const hxVec3 point = hxBezier3(To3D(from), To3D(from + lift), To3D(to + lift), To3D(to), float(frame) / float(frames));
+        const float part = float(frame) / float(frames);
+        const hxVec3 point = hxBezier3(To3D(from), To3D(from + lift), To3D(to + lift), To3D(to), part);
         flight.AddKey(widget, "Left", hxPropertyType::Float, Interpolation::Linear, frame, std::to_string(point.x));
         flight.AddKey(widget, "Top", hxPropertyType::Float, Interpolation::Linear, frame, std::to_string(point.y));
     }
