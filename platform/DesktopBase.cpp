@@ -119,6 +119,7 @@ void DesktopBase::Deliver(const Message& message)
 void DesktopBase::DeliverToAll(Message message)
 {
     std::vector<WindowId> ids;
+    ids.reserve(m_vWindows.size());
     for (const WindowBase* window : m_vWindows)
         ids.push_back(window->Id());
     for (const WindowId id : ids) {

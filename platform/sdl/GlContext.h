@@ -38,6 +38,7 @@ public:
     X(BindFramebuffer) X(BlitFramebuffer) X(CheckFramebufferStatus) X(DeleteFramebuffers) X(FramebufferTexture2D) \
     X(GenFramebuffers)
     // clang-format on
+    // NOLINTNEXTLINE(bugprone-macro-parentheses): the argument is the name being declared.
 #define OS_GL_DECLARE(name) decltype(&gl##name) name = nullptr;
     OS_GL_FUNCTIONS(OS_GL_DECLARE)
 #undef OS_GL_DECLARE

@@ -4,9 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using namespace Testing;
 
+// Part of every sanitizer's runtime, and null without one.
+extern "C" [[gnu::weak]] int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const volatile void*, size_t),
+                                                                       void (*onFree)(const volatile void*));
+
 namespace {
+
+thread_local int gHeapCalls = 0;
 
 struct SoundMixerTest : testing::Test {
     template <class Sample = int16_t>
@@ -97,6 +105,27 @@ TEST_F(SoundMixerTest, SkippingAndMixingKeepTimeExactly)
     EXPECT_EQ(buffer->GetPlayPosition(), 48000u % 7000 * 2);
     mixer.Skip(44100 * 3599);
     EXPECT_EQ(buffer->GetPlayPosition(), 48000u * 3600 % 7000 * 2);
+}
+
+TEST_F(SoundMixerTest, MixingNeverTouchesTheHeap)
+{
+    if (!__sanitizer_install_malloc_and_free_hooks)
+        GTEST_SKIP() << "Only a sanitizer can watch the heap.";
+    __sanitizer_install_malloc_and_free_hooks([](const volatile void*, size_t) { ++gHeapCalls; },
+                                              [](const volatile void*) { ++gHeapCalls; });
+
+    // Every kind of sample, both looping and running out.
+    std::vector<std::unique_ptr<Os::SoundBuffer>> buffers;
+    for (const Os::SoundFormat format : {kMono, kStereo, {22050, 8, 1}, {48000, 8, 2}}) {
+        for (const bool loop : {false, true})
+            buffers.emplace_back(Load(Samples(500, 100), format))->Play(loop);
+    }
+    Samples out(10000);
+    ASSERT_GT(std::exchange(gHeapCalls, 0), 0);
+
+    mixer.Mix(out);
+    EXPECT_EQ(gHeapCalls, 0);
+    EXPECT_GT(Peak(out), 0);
 }
 
 TEST_F(SoundMixerTest, RefusesWhatItCannotPlay)

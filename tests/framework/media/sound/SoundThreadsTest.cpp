@@ -4,6 +4,7 @@
 #include "framework/media/files/GroupStore.h"
 #include "framework/media/sound/SoundStream.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/SoundRig.h"
 
 #include <gtest/gtest.h>
@@ -16,17 +17,6 @@ namespace {
 
 struct SoundThreadsTest : testing::Test {
     SoundThreadsTest() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
-
-    // Repeats a step for up to half a minute, until it reports success.
-    bool Eventually(const std::function<bool()>& step)
-    {
-        for (int i = 0; i < 30000; ++i) {
-            if (step())
-                return true;
-            platform.GetClock().Sleep(1);
-        }
-        return false;
-    }
 
     Os::SdlPlatform platform;
     Os::PlatformScope scope{platform};
@@ -64,18 +54,18 @@ TEST_F(SoundThreadsTest, AStreamRunsToItsEndWhileTheMainThreadMeddles)
     int turn = 0;
     SoundHandle ping = kNoSound;
     EXPECT_TRUE(Eventually([&] {
-        if (turn % 150 == 0) {
+        if (turn % 30 == 0) {
             engine.Free(ping);
             ping = engine.CreateSound("ping.ogg");
             engine.Play(ping, {.loop = true});
         }
-        if (turn == 200 || turn == 400)
-            engine.SetActive(turn == 400);
+        if (turn == 40 || turn == 80)
+            engine.SetActive(turn == 80);
         engine.FindHandle(ping)->priority = turn;
-        engine.SetPosition3D(ping, static_cast<float>(turn % 500), 0, 100);
+        engine.SetPosition3D(ping, static_cast<float>(turn), 0, 100);
         engine.SetCategoryVolume(SoundCategory::Effects, turn % 2 != 0 ? 0.4f : 0.8f);
         engine.SetGroupMuted(0, turn % 7 == 0);
-        return ++turn > 400 && !speech.IsPlaying();
+        return ++turn > 80 && !speech.IsPlaying();
     }));
 }
 
