@@ -2,6 +2,7 @@
 
 #include "framework/base/Environment.h"
 #include "framework/media/files/GroupStore.h"
+#include "framework/media/files/XmlDepth.h"
 #include "platform/Files.h"
 
 #include <cstdio>
@@ -9,9 +10,8 @@
 
 namespace {
 
-// TinyXML parses by recursion, so a file of nothing but start tags would overflow the stack.
 constexpr int kMaxElementDepth = 1000;
-// It also steps over a whole UTF-8 sequence without looking for the end of the text inside it.
+// TinyXML steps over a whole UTF-8 sequence without looking for the end of the text inside it.
 constexpr size_t kTextPadding = 4;
 
 bool Fail(TiXmlDocument& document, int error)
@@ -33,30 +33,16 @@ std::string NormaliseLineEnds(std::span<const uint8_t> bytes)
     return text;
 }
 
-// An estimate from the brackets alone, which is exact for the files that programs write.
-bool IsNestedTooDeeply(std::string_view text)
-{
-    int depth = 0;
-    for (size_t i = 0; i + 1 < text.size() && depth <= kMaxElementDepth; ++i) {
-        const char c = text[i];
-        const char next = text[i + 1];
-        if ((c == '<' && next == '/') || (c == '/' && next == '>'))
-            depth = std::max(depth - 1, 0);
-        else if (c == '<' && next != '!' && next != '?')
-            ++depth;
-    }
-    return depth > kMaxElementDepth;
-}
-
 bool Parse(TiXmlDocument& document, std::span<const uint8_t> bytes, TiXmlEncoding encoding)
 {
     document.Clear();
     if (bytes.empty())
         return Fail(document, TiXmlBase::TIXML_ERROR_DOCUMENT_EMPTY);
     std::string text = NormaliseLineEnds(bytes);
-    if (IsNestedTooDeeply(text))
+    text.append(kTextPadding, '\0');
+    if (XmlIsNestedDeeperThan(kMaxElementDepth, text, encoding))
         return Fail(document, TiXmlBase::TIXML_ERROR_PARSING_ELEMENT);
-    document.Parse(text.append(kTextPadding, '\0').c_str(), nullptr, encoding);
+    document.Parse(text.c_str(), nullptr, encoding);
     return !document.Error();
 }
 

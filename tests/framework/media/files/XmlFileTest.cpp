@@ -24,6 +24,14 @@ protected:
         return XmlSaveFile(saved, name);
     }
 
+    static std::string Repeat(std::string_view piece, int count)
+    {
+        std::string text;
+        for (int i = 0; i < count; ++i)
+            text += piece;
+        return text;
+    }
+
     TiXmlDocument document;
 };
 
@@ -67,14 +75,11 @@ TEST_F(XmlFileTest, AFailedSaveKeepsTheOldFile)
 
 TEST_F(XmlFileTest, BadDocumentsSayWhy)
 {
-    std::string endless;
-    for (int i = 0; i < 200'000; ++i)
-        endless += "<a>";
     const std::pair<std::string, int> cases[] = {
         {"", TiXmlBase::TIXML_ERROR_DOCUMENT_EMPTY},
         {"<a><b></a>", TiXmlBase::TIXML_ERROR_READING_END_TAG},
         {"\xEF\xBB\xBF<a>\xF0", TiXmlBase::TIXML_ERROR_READING_ELEMENT_VALUE},
-        {endless, TiXmlBase::TIXML_ERROR_PARSING_ELEMENT},
+        {"\xEF\xBB\xBF<a>\xEF", TiXmlBase::TIXML_ERROR_READING_ELEMENT_VALUE},
     };
     for (const auto& [text, error] : cases) {
         Write("bad.xml", text);
@@ -83,6 +88,32 @@ TEST_F(XmlFileTest, BadDocumentsSayWhy)
     }
     EXPECT_FALSE(XmlLoadFile(document, "missing.xml"));
     EXPECT_EQ(document.ErrorId(), TiXmlBase::TIXML_ERROR_OPENING_FILE);
+}
+
+TEST_F(XmlFileTest, EndlessNestingIsRefusedHoweverItIsDisguised)
+{
+    // In the last two, a broken UTF-8 sequence and a character reference swallow the end tag.
+    for (const char* level : {"<a>", "<a x='/>'>", "<a>/>", "<a><!--</a>-->", "<a>\xF0</a>", "<a>&#x</a>x41;"}) {
+        for (const char* head : {"\xEF\xBB\xBF", "<?xml version='1.0'?>"}) {
+            EXPECT_FALSE(XmlParseText(document, head + Repeat(level, 100'000))) << level;
+            EXPECT_EQ(document.ErrorId(), TiXmlBase::TIXML_ERROR_PARSING_ELEMENT) << level;
+        }
+    }
+}
+
+TEST_F(XmlFileTest, ALongFlatDocumentIsNotTakenForADeepOne)
+{
+    for (const char* item : {"<b/>", "<b x='<c>'></b>", "<!--<b>-->", "<![CDATA[<b>]]>", "<b>caf\xE9</b>"})
+        EXPECT_TRUE(XmlParseText(document, "<a>" + Repeat(item, 2000) + "</a>")) << item;
+}
+
+TEST_F(XmlFileTest, ADocumentCutAnywhereNeverPassesForAWholeOne)
+{
+    const std::string whole = "\xEF\xBB\xBF<?xml version=\"1.0\"?><a x=\"\xEF\xBC\x81&#x41;\"><!--c--><b/>"
+                              "\xF0\x9F\x95\xAF&amp;<c><![CDATA[d]]></c></a>";
+    ASSERT_TRUE(XmlParseText(document, whole));
+    for (size_t size = 0; size < whole.size(); ++size)
+        EXPECT_FALSE(XmlParseText(document, whole.substr(0, size)) && document.RootElement()) << size;
 }
 
 TEST_F(XmlFileTest, EveryKindOfLineEndBecomesALineFeed)

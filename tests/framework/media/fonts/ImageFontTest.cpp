@@ -1,6 +1,7 @@
 #include "framework/media/fonts/ImageFont.h"
 
 #include "framework/base/Language.h"
+#include "framework/base/Strings.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/MemoryImage.h"
 #include "tests/support/MediaRig.h"
@@ -221,6 +222,21 @@ TEST_F(ImageFontTest, JapaneseIsDrawnIn16BitCharactersWithoutKerning)
     // Its page is missing, and its low byte is 'A'.
     EXPECT_EQ(font.StringWidth("\u4E41"), 20);
     EXPECT_EQ(Draw(font, "\u4E41"), Rects{});
+}
+
+TEST_F(ImageFontTest, TheLastOfThousandsOfCharactersIsScaledLikeTheFirst)
+{
+    // Their strip is wider than 16 bits can count.
+    SetLanguage(kLanguageJapanese);
+    std::string commands;
+    for (int code = 0x4E00; code <= 0x6000; ++code)
+        commands +=
+            StrFormat("LayerSetCharWidths Main (0x%X) (10); LayerSetImageMap Main (0x%X) ((0 0 8 12));", code, code);
+    ImageFont font = MakeFont(commands);
+    font.SetScale(2);
+
+    Draw(font, "\u4E00\u6000");
+    EXPECT_EQ(CountLitPixels(), 2 * 16 * 24);
 }
 
 TEST_F(ImageFontTest, ADuplicateOutlivesItsSourceAndGoesItsOwnWay)

@@ -166,15 +166,23 @@ TEST_F(ImageLibTest, GifCodesAndBlocksAtTheirLimits)
     for (const auto& [what, bytes, pixels] : cases)
         EXPECT_EQ(Decode("a.gif", bytes)->bits, pixels) << what;
 
-    std::string local = Gif(3, {kClear, 1, 2, kEnd});
-    EXPECT_EQ(Decode("a.gif", local.replace(34, 1,
-                                            "\x80"
-                                            "abcdef"))
-                  ->bits,
-              (Pixels{0xFF646566, 0, 0}));
+    const std::string withLocalTable = Gif(3, {kClear, 1, 2, kEnd}).replace(34, 1, "\x80").insert(35, "abcdef");
+    EXPECT_EQ(Decode("a.gif", withLocalTable)->bits, (Pixels{0xFF646566, 0, 0}));
     EXPECT_EQ(Decode("a.gif", Gif(1, {0}, "", 12)), nullptr);
     EXPECT_EQ(Decode("a.gif", Gif(1, {0}, ";")), nullptr);
     EXPECT_EQ(Decode("a.gif", Gif(0, {0})), nullptr);
+}
+
+TEST_F(ImageLibTest, AGifThatGoesOnPastAFullTableEndsThere)
+{
+    // Codes of zero bits are index 0 at every code width. Each but the first makes an entry, and 4090 are free.
+    std::string gif = Gif(5000, {}).substr(0, 36);
+    for (int block = 0; block < 40; ++block)
+        gif += '\xFF' + std::string(255, '\0');
+
+    Pixels pixels(4091, 0xFF000001);
+    pixels.resize(5000);
+    EXPECT_EQ(Decode("a.gif", gif)->bits, pixels);
 }
 
 TEST_F(ImageLibTest, ACompanionSuppliesTheAlphaFromItsBlue)

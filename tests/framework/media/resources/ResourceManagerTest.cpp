@@ -1,5 +1,6 @@
 #include "framework/media/resources/ResourceManager.h"
 
+#include "framework/base/Strings.h"
 #include "framework/media/fonts/ImageFont.h"
 #include "framework/media/resources/ResourceRecords.h"
 #include "framework/media/resources/XmlReader.h"
@@ -146,7 +147,7 @@ TEST_F(ResourceManagerTest, AFailedLoadStopsTheGroup)
     };
     for (int number = 0; const auto& [element, error] : cases) {
         const std::string group = "group" + std::to_string(++number);
-        ASSERT_TRUE(Declare(element + "<Image path=\"images/cel\" id=\"" + group + "\"/>", group));
+        ASSERT_TRUE(Declare(element + StrFormat(R"(<Image path="images/cel" id="%d after"/>)", number), group));
         EXPECT_FALSE(manager.LoadGroup(group) || manager.LoadNextResource() || manager.IsGroupLoaded(group));
         EXPECT_EQ(manager.ErrorText(), error);
     }
