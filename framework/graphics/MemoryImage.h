@@ -18,7 +18,9 @@ struct ChromaKey;
 
 namespace Fw {
 
+template <class Pixel>
 struct PixelGrid;
+struct BlitArea;
 struct RasterTarget;
 struct YuvFrame;
 
@@ -156,9 +158,9 @@ private:
     uint32_t* PrepareForNewPixels(int width, int height);
     void EnsurePixels();
     const NativeDisplay* GetDisplay() const;
-    void BltNormal(MemoryImage& source, const PixelGrid& dest, const TRect& src, const Color& color);
-    void BltAdditive(MemoryImage& source, const PixelGrid& dest, const TRect& src, const Color& color);
-    PixelGrid GetGrid();
+    void BltNormal(MemoryImage& source, const BlitArea& area, const Color& color);
+    void BltAdditive(MemoryImage& source, const BlitArea& area, const Color& color);
+    PixelGrid<uint32_t> GetGrid();
     RasterTarget GetRasterTarget();
 
     ImageHost* m_pHost;

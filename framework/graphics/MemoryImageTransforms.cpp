@@ -96,8 +96,8 @@ void MemoryImage::DrawImageRotated(Image& source, float x, float y, const TRect&
     const uint32_t tint = color.ToArgb();
     const bool additive = mode != DrawMode::Normal;
     RotatedWalker(*box, src, x, y, centreX, centreY, angle)
-        .Walk(pixels, [&](int px, int py, const BilinearSample& sample) {
-            grid.At(px, py) = ArgbBlends::Rotated(grid.At(px, py), sample, tint, additive);
+        .Walk(grid, pixels, [=](uint32_t under, const BilinearSample& over) {
+            return ArgbBlends::Rotated(under, over, tint, additive);
         });
     MarkBitsChanged();
 }

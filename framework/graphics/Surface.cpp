@@ -16,7 +16,7 @@ constexpr int kMaxExtent = 1 << 20;
 
 constexpr bool IsOpaque(uint32_t argb)
 {
-    return argb >= 0xFF000000;
+    return AlphaOf(argb) == 255;
 }
 
 // The lowest stored value that no visible pixel has.
@@ -26,7 +26,7 @@ std::optional<uint32_t> FindUnusedColor(const Layout& layout, std::span<const ui
     const uint32_t colors = layout.format.depth == 16 ? 1 << 16 : 1 << 24;
     std::vector<bool> used(colors);
     for (const uint32_t argb : bits) {
-        if (argb >> 24 != 0)
+        if (AlphaOf(argb) != 0)
             used[layout.format.Pack(argb) & (colors - 1)] = true;
     }
     const auto unused = std::find(used.begin(), used.end(), false);

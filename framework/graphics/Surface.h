@@ -3,6 +3,7 @@
 
 #include "framework/base/TRect.h"
 #include "framework/graphics/SurfaceFormat.h"
+#include "framework/graphics/loops/PixelGrid.h"
 
 #include <cstddef>
 #include <memory>
@@ -27,9 +28,14 @@ public:
 
     // Pixel is uint16_t or uint32_t, to suit the format.
     template <class Pixel>
+    PixelGrid<Pixel> Grid()
+    {
+        return {static_cast<Pixel*>(GetPixels()), m_iPitch / int(sizeof(Pixel))};
+    }
+    template <class Pixel>
     Pixel* At(int x, int y)
     {
-        return reinterpret_cast<Pixel*>(m_vBytes.data() + ptrdiff_t(y) * m_iPitch) + x;
+        return &Grid<Pixel>().At(x, y);
     }
     template <class Pixel>
     const Pixel* At(int x, int y) const

@@ -1,6 +1,7 @@
 // A pixel format taken apart into its channels, with the arithmetic that treats the three alike.
 #pragma once
 
+#include "framework/graphics/loops/Argb.h"
 #include "platform/PixelFormat.h"
 
 #include <algorithm>
@@ -30,15 +31,6 @@ struct Channel {
     constexpr uint32_t ToByte(uint32_t pixel) const { return Level(pixel) << (8 - bits); }
 
     constexpr bool operator==(const Channel&) const = default;
-};
-
-// One number for each channel.
-struct Rgb {
-    uint32_t red = 0;
-    uint32_t green = 0;
-    uint32_t blue = 0;
-
-    static constexpr Rgb FromArgb(uint32_t argb) { return {argb >> 16 & 0xFF, argb >> 8 & 0xFF, argb & 0xFF}; }
 };
 
 struct SurfaceFormat {
@@ -81,7 +73,7 @@ struct SurfaceFormat {
     }
     constexpr uint32_t Unpack(uint32_t pixel) const
     {
-        return 0xFF000000 | red.ToByte(pixel) << 16 | green.ToByte(pixel) << 8 | blue.ToByte(pixel);
+        return PackArgb(255, red.ToByte(pixel), green.ToByte(pixel), blue.ToByte(pixel));
     }
 
     constexpr bool operator==(const SurfaceFormat&) const = default;

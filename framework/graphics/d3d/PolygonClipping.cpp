@@ -1,6 +1,6 @@
 #include "framework/graphics/d3d/PolygonClipping.h"
 
-#include "framework/base/Numbers.h"
+#include "framework/graphics/loops/InterpolateVertex.h"
 
 namespace Fw {
 
@@ -28,20 +28,6 @@ VertexList ClipToBox(std::span<const Vertex> polygon, const Range& across, const
 }
 
 } // namespace
-
-Vertex InterpolateVertex(const Vertex& a, const Vertex& b, float t)
-{
-    const auto mix = [t](float from, float to) { return from + (to - from) * t; };
-    uint32_t color = a.color;
-    if (a.color != b.color) {
-        color = 0;
-        for (const int shift : {0, 8, 16, 24}) {
-            const float channel = mix(float(a.color >> shift & 0xFF), float(b.color >> shift & 0xFF));
-            color |= uint32_t(ClampToByte(TruncToInt(channel))) << shift;
-        }
-    }
-    return {mix(a.x, b.x), mix(a.y, b.y), mix(a.u, b.u), mix(a.v, b.v), color};
-}
 
 void ClipPolygonF(std::span<const Vertex> polygon, float Vertex::*component, float value, ClipSide side,
                   VertexList& output)

@@ -9,8 +9,6 @@ namespace Fw {
 
 enum class ClipSide { Low, High };
 
-Os::Vertex InterpolateVertex(const Os::Vertex& a, const Os::Vertex& b, float t);
-
 // Appends the part of the polygon whose `component` is at least `value` (Low), or below it (High).
 void ClipPolygonF(std::span<const Os::Vertex> polygon, float Os::Vertex::*component, float value, ClipSide side,
                   VertexList& output);

@@ -73,9 +73,8 @@ Os::GraphicsResult ReadTexels(Os::Texture& texture, Os::Size textureSize, Textur
     case TextureFormat::A8R8G8B8: return Read<uint32_t>(texture, textureSize, bits, pitch, area, kUnchanged);
     case TextureFormat::A4R4G4B4:
         // Times 17, so that an opaque pixel comes back opaque.
-        return Read<uint16_t>(texture, textureSize, bits, pitch, area, [](uint32_t texel) {
-            return (texel >> 12) * 17 << 24 | (k444.Unpack(texel) & 0xFFFFFF);
-        });
+        return Read<uint16_t>(texture, textureSize, bits, pitch, area,
+                              [](uint32_t texel) { return WithAlpha(k444.Unpack(texel), (texel >> 12) * 17); });
     case TextureFormat::R5G6B5:
         return Read<uint16_t>(texture, textureSize, bits, pitch, area,
                               [](uint32_t texel) { return k565.Unpack(texel); });

@@ -25,6 +25,15 @@ constexpr uint32_t BlueOf(uint32_t pixel)
     return pixel & 0xFF;
 }
 
+// One number for each channel.
+struct Rgb {
+    uint32_t red = 0;
+    uint32_t green = 0;
+    uint32_t blue = 0;
+
+    static constexpr Rgb FromArgb(uint32_t pixel) { return {RedOf(pixel), GreenOf(pixel), BlueOf(pixel)}; }
+};
+
 constexpr uint32_t PackArgb(uint32_t alpha, uint32_t red, uint32_t green, uint32_t blue)
 {
     return alpha << 24 | red << 16 | green << 8 | blue;
@@ -46,6 +55,13 @@ template <class Formula, class... Pixels>
 constexpr uint32_t PerChannel(uint32_t alpha, Formula formula, Pixels... pixels)
 {
     return PackArgb(alpha, formula(RedOf(pixels)...), formula(GreenOf(pixels)...), formula(BlueOf(pixels)...));
+}
+
+// Red, green and blue times alpha / 255, as tints and additive drawing take a colour. The alpha stays.
+constexpr uint32_t Premultiplied(uint32_t color)
+{
+    return PerChannel(
+        AlphaOf(color), [=](uint32_t c) { return c * AlphaOf(color) / 255; }, color);
 }
 
 } // namespace Fw

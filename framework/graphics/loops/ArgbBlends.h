@@ -82,13 +82,6 @@ constexpr uint32_t Add(uint32_t under, uint32_t light)
         AlphaOf(under), [](uint32_t d, uint32_t s) { return std::min(d + s, 255u); }, under, light);
 }
 
-// The light that a colour gives in additive drawing.
-constexpr uint32_t LightOf(uint32_t color)
-{
-    return PerChannel(
-        0, [&](uint32_t c) { return c * AlphaOf(color) / 255; }, color);
-}
-
 constexpr uint32_t SolidLine(uint32_t under, uint32_t color)
 {
     const uint32_t alpha = AlphaOf(color);
@@ -96,7 +89,7 @@ constexpr uint32_t SolidLine(uint32_t under, uint32_t color)
     if (alpha == 255)
         return PerChannel(255, ink, color);
     const auto mix = [&](uint32_t d, uint32_t c) {
-        return std::min(((d * (256 - alpha) + 127) >> 8) + ink((c * alpha + 128) >> 8), 255u);
+        return ((d * (256 - alpha) + 127) >> 8) + ink((c * alpha + 128) >> 8);
     };
     return PerChannel(255, mix, under, color);
 }
@@ -111,6 +104,21 @@ constexpr uint32_t FilteredStretch(uint32_t under, uint32_t over)
         shares.alpha, [&](uint32_t d, uint32_t s) { return shares.MixRoundedApart(d, s); }, under, over);
 }
 
+// Rotated blits and triangles. `sums` is the colour, premultiplied by `alpha` and in 256ths; the result is not
+// premultiplied. Nothing is rounded, so even alpha 0 darkens by one step.
+constexpr uint32_t CoverPremultiplied(uint32_t under, Rgb sums, uint32_t alpha)
+{
+    const uint32_t uncovered = 256 - alpha;
+    const uint32_t covered = 256 - ((256 - AlphaOf(under)) * uncovered >> 8);
+    if (covered == 0)
+        return under;
+    const auto mix = [&](uint32_t d, uint32_t sum) {
+        return std::min(((d * AlphaOf(under) >> 8) * uncovered + sum) / covered, 255u);
+    };
+    return PackArgb(covered - 1, mix(RedOf(under), sums.red), mix(GreenOf(under), sums.green),
+                    mix(BlueOf(under), sums.blue));
+}
+
 // `tint` is white when the blit has no colour.
 inline uint32_t Rotated(uint32_t under, BilinearSample sample, uint32_t tint, bool additive)
 {
@@ -119,21 +127,15 @@ inline uint32_t Rotated(uint32_t under, BilinearSample sample, uint32_t tint, bo
     const uint32_t alpha = sample.Alpha();
     if (alpha == 0)
         return under;
-    const uint32_t red = sample.RedSum() * (RedOf(tint) + 1) >> 8;
-    const uint32_t green = sample.GreenSum() * (GreenOf(tint) + 1) >> 8;
-    const uint32_t blue = sample.BlueSum() * (BlueOf(tint) + 1) >> 8;
+    const Rgb plain = sample.Sums();
+    const Rgb sums{plain.red * (RedOf(tint) + 1) >> 8, plain.green * (GreenOf(tint) + 1) >> 8,
+                   plain.blue * (BlueOf(tint) + 1) >> 8};
 
     constexpr uint32_t kAsGoodAsOpaque = 251;
-    const uint32_t premultiplied = PackArgb(255, red >> 8, green >> 8, blue >> 8);
+    const uint32_t opaque = PackArgb(255, sums.red >> 8, sums.green >> 8, sums.blue >> 8);
     if (additive)
-        return Add(under, premultiplied);
-    if (alpha >= kAsGoodAsOpaque)
-        return premultiplied;
-
-    const uint32_t uncovered = 256 - alpha;
-    const uint32_t covered = 256 - ((256 - AlphaOf(under)) * uncovered >> 8);
-    const auto mix = [&](uint32_t d, uint32_t sum) { return ((d * AlphaOf(under) >> 8) * uncovered + sum) / covered; };
-    return PackArgb(covered - 1, mix(RedOf(under), red), mix(GreenOf(under), green), mix(BlueOf(under), blue));
+        return Add(under, opaque);
+    return alpha >= kAsGoodAsOpaque ? opaque : CoverPremultiplied(under, sums, alpha);
 }
 
 } // namespace Fw::ArgbBlends

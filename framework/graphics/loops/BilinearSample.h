@@ -1,8 +1,9 @@
 // Four neighbouring pixels mixed by position and by their own alphas, so that a transparent pixel lends no colour.
 #pragma once
 
+#include "framework/graphics/loops/Argb.h"
+
 #include <array>
-#include <cstdint>
 
 namespace Fw {
 
@@ -19,7 +20,7 @@ public:
         const uint32_t above = 0x10000 - below;
         m_Weights = {left * above, right * above, left * below, right * below};
         for (int i = 0; i < 4; ++i)
-            m_Weights[i] = (m_Weights[i] >> 16) * (m_Pixels[i] >> 24) >> 16;
+            m_Weights[i] = (m_Weights[i] >> 16) * AlphaOf(m_Pixels[i]) >> 16;
     }
 
     // Multiplies each pixel's weight by alpha / 256.
@@ -33,10 +34,11 @@ public:
     uint32_t Alpha() const { return m_Weights[0] + m_Weights[1] + m_Weights[2] + m_Weights[3]; }
 
     // The premultiplied channels in 256ths: below 65536.
-    uint32_t RedSum() const { return Sum(16); }
-    uint32_t GreenSum() const { return Sum(8); }
-    uint32_t BlueSum() const { return Sum(0); }
+    Rgb Sums() const { return {Sum(16), Sum(8), Sum(0)}; }
+    // The whole sample as a premultiplied pixel.
+    uint32_t ToPixel() const { return PackArgb(Alpha(), Sum(16) >> 8, Sum(8) >> 8, Sum(0) >> 8); }
 
+private:
     uint32_t Sum(int shift) const
     {
         uint32_t sum = 0;
@@ -45,7 +47,6 @@ public:
         return sum;
     }
 
-private:
     std::array<uint32_t, 4> m_Pixels;
     std::array<uint32_t, 4> m_Weights;
 };

@@ -1,19 +1,17 @@
-// The ARGB pixels that a memory image draws into.
+// The pixels that a loop draws into: the ARGB words of a memory image, or the 16- or 32-bit words of a surface.
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 
 namespace Fw {
 
+template <class Pixel>
 struct PixelGrid {
-    uint32_t* pixels = nullptr;
+    Pixel* pixels = nullptr;
     int pitch = 0; // in pixels
 
     explicit operator bool() const { return pixels != nullptr; }
-    uint32_t& At(int x, int y) const { return pixels[ptrdiff_t(y) * pitch + x]; }
-    // The same pixels, counted from (x, y).
-    PixelGrid From(int x, int y) const { return {&At(x, y), pitch}; }
+    Pixel& At(int x, int y) const { return pixels[ptrdiff_t(y) * pitch + x]; }
 };
 
 } // namespace Fw

@@ -6,6 +6,7 @@
 #include "framework/base/TRect.h"
 #include "framework/graphics/TRectD.h"
 #include "framework/graphics/loops/BilinearSample.h"
+#include "framework/graphics/loops/PixelGrid.h"
 #include "framework/graphics/loops/PixelSource.h"
 
 #include <cstdint>
@@ -17,9 +18,9 @@ public:
     // `box` comes from MemoryImage::DrawImageRotatedHelper for the same arguments.
     RotatedWalker(const TRectD& box, const TRect& src, float x, float y, float centreX, float centreY, double angle);
 
-    // Calls plot(x, y, BilinearSample) for each destination pixel.
-    template <class Plot>
-    void Walk(const PixelSource& source, Plot&& plot) const
+    // Does pixel = operation(pixel, BilinearSample) for each destination pixel.
+    template <class Pixel, class Operation>
+    void Walk(PixelGrid<Pixel> grid, const PixelSource& source, Operation operation) const
     {
         source.Visit([&](auto pixels) {
             for (int row = 0; row < m_Box.height; ++row) {
@@ -27,7 +28,8 @@ public:
                 for (; count > 0; --count, ++x, u += m_iStepU, v += m_iStepV) {
                     const auto above = pixels + source.Offset(m_Src.x + int(u >> 16), m_Src.y + int(v >> 16));
                     const auto below = above + source.pitch;
-                    plot(x, y, BilinearSample({above[0], above[1], below[0], below[1]}, uint32_t(u), uint32_t(v)));
+                    const BilinearSample sample({above[0], above[1], below[0], below[1]}, uint32_t(u), uint32_t(v));
+                    grid.At(x, y) = Pixel(operation(grid.At(x, y), sample));
                 }
             }
         });

@@ -3,28 +3,25 @@
 #pragma once
 
 #include "framework/base/Color.h"
-#include "framework/base/Numbers.h"
 #include "framework/graphics/SurfaceFormat.h"
 
 namespace Fw {
 
-// A colour held within 0 to 255, so that no product below can run into the next channel.
+// The colour of a drawing operation, taken apart.
 struct Tint {
     Rgb rgb;
+    Rgb premultiplied;
     uint32_t alpha;
 
     explicit constexpr Tint(const Color& color)
-        : rgb{uint32_t(ClampToByte(color.red)), uint32_t(ClampToByte(color.green)), uint32_t(ClampToByte(color.blue))}
-        , alpha(uint32_t(ClampToByte(color.alpha)))
+        : rgb(Rgb::FromArgb(color.ToArgb()))
+        , premultiplied(Rgb::FromArgb(Premultiplied(color.ToArgb())))
+        , alpha(AlphaOf(color.ToArgb()))
     {
     }
 
-    constexpr Rgb Premultiplied() const
-    {
-        return {rgb.red * alpha / 255, rgb.green * alpha / 255, rgb.blue * alpha / 255};
-    }
     // The alpha of a source pixel once it is tinted.
-    constexpr uint32_t Fade(uint32_t native) const { return (native >> 24) * alpha / 255; }
+    constexpr uint32_t Fade(uint32_t native) const { return AlphaOf(native) * alpha / 255; }
 };
 
 // pixel x weight / 256.
@@ -36,7 +33,7 @@ constexpr uint32_t ScalePixel(const SurfaceFormat& format, uint32_t pixel, uint3
 // The whole native value is added, so a 32-bit surface gets the source's alpha in its top byte.
 constexpr uint32_t BlendNative(const SurfaceFormat& format, uint32_t under, uint32_t native)
 {
-    return native + ScalePixel(format, under, 256 - (native >> 24));
+    return native + ScalePixel(format, under, 256 - AlphaOf(native));
 }
 
 // (under x underWeight + over x that channel's weight) / 256.

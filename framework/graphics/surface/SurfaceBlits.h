@@ -4,19 +4,13 @@
 #include "framework/base/Color.h"
 #include "framework/base/TRect.h"
 #include "framework/graphics/DrawMode.h"
-#include "framework/graphics/loops/PixelSource.h"
+#include "framework/graphics/loops/RectWalker.h"
 
 namespace Fw {
 
 class RotatedWalker;
 class Surface;
 struct StretchWalker;
-
-struct BlitArea {
-    TPoint dest;
-    TRect src;
-    bool mirror = false;
-};
 
 // `native` is from MemoryImage::GetNativeSource, and `runs` from GetRLAlpha or, for adding, GetRLAdditive.
 void CopyPixels(Surface& surface, const BlitArea& area, const PixelSource& native, bool skipTransparent);

@@ -1,6 +1,7 @@
 // Bilinear samples laid onto a surface. A sample's channels are premultiplied, and in 256ths.
 #include "framework/graphics/NativeDisplay.h"
 #include "framework/graphics/loops/RotatedWalker.h"
+#include "framework/graphics/loops/SpreadForm.h"
 #include "framework/graphics/surface/Layouts.h"
 #include "framework/graphics/surface/PixelFormulas.h"
 #include "framework/graphics/surface/SurfaceBlits.h"
@@ -9,39 +10,26 @@ namespace Fw {
 
 namespace {
 
-uint32_t ToPixel(const SurfaceFormat& format, const BilinearSample& sample)
-{
-    return format.Sum({sample.RedSum(), sample.GreenSum(), sample.BlueSum()},
-                      [](Channel k, uint32_t sum) { return k.Truncate(sum >> 8); });
-}
-
 uint32_t BlendTinted(const SurfaceFormat& format, uint32_t under, BilinearSample sample, const Tint& tint)
 {
     sample.Fade(tint.alpha);
+    const Rgb sums = sample.Sums();
     // Blue loses its fraction before it is tinted.
-    const Rgb tinted{sample.RedSum() * (tint.rgb.red + 1), sample.GreenSum() * (tint.rgb.green + 1),
-                     (sample.BlueSum() & ~0xFFu) * (tint.rgb.blue + 1)};
+    const Rgb tinted{sums.red * (tint.rgb.red + 1), sums.green * (tint.rgb.green + 1),
+                     (sums.blue & ~0xFFu) * (tint.rgb.blue + 1)};
     return format.Sum(tinted, [](Channel k, uint32_t value) { return k.Truncate(value >> 16); })
            + ScalePixel(format, under, 256 - sample.Alpha());
 }
 
 uint32_t Add(const SurfaceFormat& format, uint32_t under, const BilinearSample& sample, Rgb factors)
 {
+    const Rgb sums = sample.Sums();
     // Red is cut to the surface's levels before it is tinted, and so may lose a step.
     const int redFraction = 16 - format.red.bits;
-    const Rgb tinted{(sample.RedSum() >> redFraction << redFraction) * factors.red, sample.GreenSum() * factors.green,
-                     sample.BlueSum() * factors.blue};
+    const Rgb tinted{(sums.red >> redFraction << redFraction) * factors.red, sums.green * factors.green,
+                     sums.blue * factors.blue};
     return format.Sum(tinted,
                       [=](Channel k, uint32_t value) { return k.Saturate(k.Level(under) + (value >> (24 - k.bits))); });
-}
-
-template <class Pixel, class Operation>
-void ForEachSample(Surface& surface, const RotatedWalker& walker, const PixelSource& argb, Operation operation)
-{
-    walker.Walk(argb, [&](int x, int y, const BilinearSample& sample) {
-        Pixel& pixel = *surface.At<Pixel>(x, y);
-        pixel = Pixel(operation(pixel, sample));
-    });
 }
 
 } // namespace
@@ -50,11 +38,11 @@ void BlendRotated(Surface& surface, const RotatedWalker& walker, const PixelSour
                   DrawMode mode)
 {
     const Tint tint(color);
-    const Rgb factors = tint.Premultiplied();
+    const Rgb factors = tint.premultiplied;
     const std::optional<SpreadForm> form = gDisplayRGBOrder ? SpreadForm::Of(surface.GetFormat()) : std::nullopt;
 
     VisitLayout(surface, [&]<class Layout>(const Layout layout) {
-        const auto draw = [&](auto operation) { ForEachSample<PixelOf<Layout>>(surface, walker, argb, operation); };
+        const auto draw = [&](auto operation) { walker.Walk(surface.Grid<PixelOf<Layout>>(), argb, operation); };
         if (mode != DrawMode::Normal) {
             draw([=](uint32_t under, const BilinearSample& over) { return Add(layout.format, under, over, factors); });
         } else if (color != Color::White) {
@@ -64,7 +52,7 @@ void BlendRotated(Surface& surface, const RotatedWalker& walker, const PixelSour
         } else {
             draw([=](uint32_t under, const BilinearSample& over) {
                 const uint32_t weight = 256 - over.Alpha();
-                return ToPixel(layout.format, over)
+                return layout.format.Pack(over.ToPixel())
                        + (form ? form->Scale(under, weight) : ScalePixel(layout.format, under, weight));
             });
         }

@@ -1,5 +1,7 @@
 #include "framework/graphics/surface/SurfaceShapes.h"
 
+#include "framework/graphics/loops/RectWalker.h"
+#include "framework/graphics/loops/SpreadForm.h"
 #include "framework/graphics/loops/VectorLoops.h"
 #include "framework/graphics/surface/Layouts.h"
 #include "framework/graphics/surface/PixelFormulas.h"
@@ -44,23 +46,12 @@ constexpr uint32_t Cover(const SurfaceFormat& format, uint32_t under, uint32_t o
 template <class Layout>
 auto Adding(const Layout& layout, const Color& color)
 {
-    const Rgb added = Tint(color).Premultiplied();
-    const uint32_t native = layout.format.Sum(added, [](Channel k, uint32_t c) { return k.Truncate(c); });
+    const uint32_t native = layout.format.Pack(Premultiplied(color.ToArgb()));
     return [=](uint32_t under) { return AddNative(layout.format, under, native); };
 }
 
 template <class Pixel, class Operation>
-void ForEachPixel(Surface& surface, const TRect& rect, Operation operation)
-{
-    const TRect area = rect.Intersection(surface.GetRect());
-    for (int y = area.y; y < area.Bottom(); ++y) {
-        for (Pixel& pixel : std::span(surface.At<Pixel>(area.x, y), area.width))
-            pixel = Pixel(operation(pixel));
-    }
-}
-
-template <class Pixel, class Operation>
-void ForEachPixel(Surface& surface, const Line& line, Operation operation)
+void AlongLine(Surface& surface, const Line& line, Operation operation)
 {
     WalkLine(line, surface.GetRect(), StartFraction::Use, [&](int x, int y) {
         Pixel& pixel = *surface.At<Pixel>(x, y);
@@ -96,7 +87,7 @@ void FillRectNormal(Surface& surface, const TRect& rect, const Color& color)
 void FillRectAdditive(Surface& surface, const TRect& rect, const Color& color)
 {
     VisitLayout(surface, [&]<class Layout>(const Layout layout) {
-        ForEachPixel<PixelOf<Layout>>(surface, rect, Adding(layout, color));
+        ForEachPixel(surface.Grid<PixelOf<Layout>>(), rect.Intersection(surface.GetRect()), Adding(layout, color));
     });
 }
 
@@ -106,7 +97,7 @@ void DrawLineNormal(Surface& surface, const Line& line, const Color& color)
     const bool opaque = tint.alpha == 255;
     const uint32_t over = RoundHalf(surface.GetFormat(), opaque ? tint.rgb : Premultiply(tint, 128));
     VisitLayout(surface, [&]<class Layout>(const Layout layout) {
-        ForEachPixel<PixelOf<Layout>>(surface, line, [&](uint32_t under) {
+        AlongLine<PixelOf<Layout>>(surface, line, [&](uint32_t under) {
             return opaque ? over : over + ScaleRounded(layout.format, under, 256 - tint.alpha, 1);
         });
     });
@@ -115,7 +106,7 @@ void DrawLineNormal(Surface& surface, const Line& line, const Color& color)
 void DrawLineAdditive(Surface& surface, const Line& line, const Color& color)
 {
     VisitLayout(surface, [&]<class Layout>(const Layout layout) {
-        ForEachPixel<PixelOf<Layout>>(surface, line, Adding(layout, color));
+        AlongLine<PixelOf<Layout>>(surface, line, Adding(layout, color));
     });
 }
 
@@ -138,15 +129,8 @@ void BlendSpans(Surface& surface, std::span<const Span> spans, const Color& colo
     const Tint tint(color);
     const uint32_t over = RoundDown(surface.GetFormat(), tint.rgb);
     VisitLayout(surface, [&]<class Layout>(const Layout layout) {
-        for (const Span& span : spans) {
-            const TRect row = span.ToRect().Intersection(surface.GetRect()).Intersection(coverage.area);
-            if (row.IsEmpty())
-                continue;
-            const uint8_t* covered = coverage.At(row.x, row.y);
-            ForEachPixel<PixelOf<Layout>>(surface, row, [&](uint32_t under) {
-                return Cover(layout.format, under, over, (*covered++ + 1) * tint.alpha >> 8);
-            });
-        }
+        ForEachCoveredPixel(surface.Grid<PixelOf<Layout>>(), surface.GetRect(), spans, coverage, tint.alpha,
+                            [&](uint32_t under, uint32_t weight) { return Cover(layout.format, under, over, weight); });
     });
 }
 

@@ -15,16 +15,15 @@ template <class Layout>
 struct StretchBlends {
     Layout layout;
     Tint tint;
-    Rgb factors = tint.Premultiplied();
 
     uint32_t Normal(uint32_t under, uint32_t native) const
     {
-        return native >> 24 == 0 ? under : BlendNative(layout.format, under, native);
+        return AlphaOf(native) == 0 ? under : BlendNative(layout.format, under, native);
     }
     uint32_t NormalTinted(uint32_t under, uint32_t native) const
     {
         const uint32_t alpha = tint.Fade(native);
-        return alpha == 0 ? under : MixPixels(layout.format, under, 256 - alpha, native, factors);
+        return alpha == 0 ? under : MixPixels(layout.format, under, 256 - alpha, native, tint.premultiplied);
     }
     uint32_t Additive(uint32_t under, uint32_t native) const
     {
@@ -32,7 +31,7 @@ struct StretchBlends {
     }
     uint32_t AdditiveTinted(uint32_t under, uint32_t native) const
     {
-        return native == 0 ? under : AddNativeTinted(layout.format, under, native, factors);
+        return native == 0 ? under : AddNativeTinted(layout.format, under, native, tint.premultiplied);
     }
 };
 
@@ -44,10 +43,8 @@ struct VectorBlend {
     VectorBlend(const Color& color, DrawMode mode)
         : loop(mode == DrawMode::Normal ? &VectorLoops::BlendNative : &VectorLoops::AddNative)
     {
-        const Tint clamped(color);
-        const Rgb factors = clamped.Premultiplied();
         if (color != Color::White)
-            tint = PackArgb(clamped.alpha, factors.red, factors.green, factors.blue);
+            tint = Premultiplied(color.ToArgb());
     }
 
     int Run(uint32_t* out, const uint32_t* in, const StretchWalker& walker) const

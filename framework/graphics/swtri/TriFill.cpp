@@ -2,6 +2,7 @@
 #include "framework/graphics/swtri/TriFill.h"
 
 #include "framework/graphics/loops/BilinearSample.h"
+#include "framework/graphics/loops/PixelGrid.h"
 #include "framework/graphics/loops/VectorLoops.h"
 #include "framework/graphics/swtri/Rasterizer.h"
 #include "framework/graphics/swtri/TriFillFormats.h"
@@ -24,7 +25,8 @@ constexpr uint32_t NotNegative(uint32_t word)
 template <class Pixel>
 Pixel* FirstPixel(const TriFillSpan& span, const TriFillJob& job)
 {
-    return static_cast<Pixel*>(job.destBits) + ptrdiff_t(span.y) * (job.destPitch / ptrdiff_t(sizeof(Pixel))) + span.x;
+    const PixelGrid<Pixel> grid{static_cast<Pixel*>(job.destBits), job.destPitch / int(sizeof(Pixel))};
+    return &grid.At(span.x, span.y);
 }
 
 template <class Format>
@@ -89,7 +91,7 @@ uint32_t FilteredSample(const TriFillTexture& texture, uint32_t u, uint32_t v)
     const uint32_t below = above + texture.width;
     const BilinearSample sample(
         {texture.Fetch(above), texture.Fetch(above + 1), texture.Fetch(below), texture.Fetch(below + 1)}, u, v);
-    return PackArgb(sample.Alpha(), sample.RedSum() >> 8, sample.GreenSum() >> 8, sample.BlueSum() >> 8);
+    return sample.ToPixel();
 }
 
 // The factors, in 256ths, by which a texel is tinted.

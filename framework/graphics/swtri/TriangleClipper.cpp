@@ -1,6 +1,6 @@
 #include "framework/graphics/swtri/TriangleClipper.h"
 
-#include "framework/base/Numbers.h"
+#include "framework/graphics/loops/InterpolateVertex.h"
 
 #include <algorithm>
 
@@ -21,14 +21,7 @@ struct Side {
     TexVertex Crossing(const TexVertex& outside, const TexVertex& inside) const
     {
         const float t = (bound - outside.*coordinate) / (inside.*coordinate - outside.*coordinate);
-        const auto mix = [t](float from, float to) { return (to - from) * t + from; };
-        TexVertex crossing{mix(outside.x, inside.x), mix(outside.y, inside.y), mix(outside.u, inside.u),
-                           mix(outside.v, inside.v)};
-        for (int shift = 0; shift < 32; shift += 8) {
-            const float channel = mix(float(outside.color >> shift & 0xFF), float(inside.color >> shift & 0xFF));
-            crossing.color |= uint32_t(TruncToInt(channel)) << shift;
-        }
-        return crossing;
+        return InterpolateVertex(outside, inside, t);
     }
 
     void Cut(ClippedPolygon& polygon) const

@@ -128,11 +128,12 @@ TEST(MemoryImageDrawing, ABlitThatDrawsNothingLeavesTheDestinationUnmarked)
 
 TEST(MemoryImageDrawing, SpansAreWeightedByTheirCoverage)
 {
-    TestImage image(4, 2, kBlack);
-    const uint8_t coverage[] = {0, 0, 0, 255, 0, 127};
-    Span spans[] = {{1, 1, 3}};
+    TestImage image(4, 3, kBlack);
+    const uint8_t coverage[] = {0, 0, 255, 255, 0, 127};
+    Span spans[] = {{1, 0, 4}, {2, 1, 3}}; // the map has no byte for the first pixel, nor for the second span
     image.FillSpansWithCoverage(spans, Color::White, Normal, {coverage, {1, 0, 3, 2}});
-    EXPECT_EQ(image.Pixels(), (Words{kBlack, kBlack, kBlack, kBlack, kBlack, 0xFFFEFEFE, kBlack, 0xFF7E7E7E}));
+    EXPECT_EQ(image.Pixels(), (Words{kBlack, kBlack, kBlack, kBlack, kBlack, 0xFFFEFEFE, kBlack, 0xFF7E7E7E, kBlack,
+                                     kBlack, kBlack, kBlack}));
 }
 
 TEST(MemoryImageRotation, LeavesOutTheOuterColumnsAndTheLastRow)
