@@ -236,10 +236,12 @@ void GameApp::ShutdownHook()
 {
     // In the midst of something the last autosave stands, since it holds a state that play can go on from.
     GameParts& parts = GetParts();
-    if (parts.savedGame.CanSave() && parts.play->IsAtRest())
+    if (parts.savedGame.CanSave() && parts.play->IsAtRest()) {
+        GetCurrentScreen()->WindUp();
         AutoSave();
-    else
+    } else {
         parts.menu.SaveSettings();
+    }
 }
 
 bool GameApp::KeyDownHook(int key, bool controlDown, bool altDown)

@@ -31,6 +31,8 @@ public:
     virtual void Activate();
     virtual void Update() {}
     virtual void DrawOverlay(Fw::Graphics&) {}
+    // The game is about to be saved and this screen left: completes what a saved game could not bring back.
+    virtual void WindUp() {}
     // Stops the looping sounds, saves the state, stops all animations and drops what was built at run time.
     virtual void Leave();
 

@@ -18,6 +18,8 @@ public:
     // `onEnd` runs when the trailer has faded out and the scene is back. A full-screen trailer drops it.
     void Start(hxAction onEnd = {});
     void Update();
+    // For when its layout is about to go. The end action does not run.
+    void Stop();
     bool IsRunning() const { return m_Phase != Phase::Idle; }
 
 private:
@@ -31,7 +33,6 @@ private:
     void TurnTo(size_t page);
     void OnClick();
     void OnSkip();
-    void Stop();
     void Finish();
 
     GameState m_ReturnState;

@@ -16,6 +16,8 @@ void TStateMachine::SetState(GameState state, bool noAutosave)
     // First, so that a carried piece is saved in its place.
     GameParts& parts = m_App.GetParts();
     parts.cursor.DetachWidget();
+    if (m_pScreen)
+        m_pScreen->WindUp();
 
     const bool changes = state != m_State;
     if (changes) {
