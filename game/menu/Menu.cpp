@@ -86,7 +86,7 @@ void TMenu::OnOptions()
 void TMenu::OnExit()
 {
     GetYesNoDialog().Show(TDlgYN::Mode::Text, LOC_GET_STRING("Do you really want to quit the game?"),
-                                                             [] { GetApp().SetState(GameState::Exit); });
+                          [] { GetApp().SetState(GameState::Exit); });
 }
 
 void TMenu::StartNewGame(Difficulty difficulty)

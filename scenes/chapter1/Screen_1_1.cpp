@@ -399,15 +399,15 @@ private:
 
     TTutorialSteps m_Tutorial{
         {"target_hood", LOC_GET_STRING("When you click on zone where cursor changes on hand you can open or take something...")},
-         {"target_zoom_4", LOC_GET_STRING("The cursor changes into a magnifying glass. You can zoom in the area and examine it more closely. Click on the hood...")},
-          {"zoom4_pliers", LOC_GET_STRING("When cursor changes on hand you can take the object...")},
-           {"target_gaika_n", LOC_GET_STRING("The cursor changes color on zones where some item could be applied. Use pliers here...")},
-            {kPliers, LOC_GET_STRING("Click on pliers to apply it on battery screws...")},
-             {"target_gaika_n", LOC_GET_STRING("Use pliers here to uscrew battery...")},
-              {"GAMEMENU_book", LOC_GET_STRING("Useful information is recorded in your diary and you can view it. Click on the blog...")},
-               {"journal_exit3", LOC_GET_STRING("Click at the bottom to close journal...")},
-                {"target_screen_1_02", LOC_GET_STRING("Click here to go to the next screen...")},
-               };
+        {"target_zoom_4", LOC_GET_STRING("The cursor changes into a magnifying glass. You can zoom in the area and examine it more closely. Click on the hood...")},
+        {"zoom4_pliers", LOC_GET_STRING("When cursor changes on hand you can take the object...")},
+        {"target_gaika_n", LOC_GET_STRING("The cursor changes color on zones where some item could be applied. Use pliers here...")},
+        {kPliers, LOC_GET_STRING("Click on pliers to apply it on battery screws...")},
+        {"target_gaika_n", LOC_GET_STRING("Use pliers here to uscrew battery...")},
+        {"GAMEMENU_book", LOC_GET_STRING("Useful information is recorded in your diary and you can view it. Click on the blog...")},
+        {"journal_exit3", LOC_GET_STRING("Click at the bottom to close journal...")},
+        {"target_screen_1_02", LOC_GET_STRING("Click here to go to the next screen...")},
+    };
 };
 
 } // namespace

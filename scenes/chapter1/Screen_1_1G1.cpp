@@ -289,8 +289,8 @@ private:
 
     TTutorialSteps m_Tutorial{
         {"GameMenuAction", LOC_GET_STRING("When mini-game screen is opened you can find its description below...")},
-         {"GAMEMENU_hint_skip", LOC_GET_STRING("Press skip button to skip the game...")},
-        };
+        {"GAMEMENU_hint_skip", LOC_GET_STRING("Press skip button to skip the game...")},
+    };
 };
 
 } // namespace

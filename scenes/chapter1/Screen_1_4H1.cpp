@@ -207,9 +207,9 @@ private:
 
     TTutorialSteps m_Tutorial{
         {"HOList_Item12", LOC_GET_STRING("Lit Candle is complex item and therefore is yellow...")},
-         {"lighter", LOC_GET_STRING("You need to use one item on another to get Lit Candle...")},
-          {"Target_Candle", LOC_GET_STRING("Now I can use lighter on candle...")},
-         };
+        {"lighter", LOC_GET_STRING("You need to use one item on another to get Lit Candle...")},
+        {"Target_Candle", LOC_GET_STRING("Now I can use lighter on candle...")},
+    };
 };
 
 } // namespace
