@@ -95,7 +95,8 @@ bool FrameLoop::Process(bool allowSleep)
     if (parts.lifecycle.IsShutdownRequested())
         m_App.Shutdown();
 
-    if (parts.controls.IsFastForwarding() && parts.player.IsAtEnd())
+    // A fast-forward that cannot go on must still draw, for that is also when the screen saver is seen to have gone.
+    if (parts.controls.IsFastForwarding() && (parts.player.IsAtEnd() || parts.idle.IsScreenSaverActive()))
         return EndIdleCycle(true, allowSleep);
     if (FastForward())
         return true;

@@ -2,6 +2,8 @@
 
 #include "framework/widgets/Widget.h"
 
+#include <utility>
+
 namespace Fw {
 
 SafeDeleteList::SafeDeleteList() = default;
@@ -19,7 +21,7 @@ void SafeDeleteList::Process(int loopDepth)
     for (size_t i = 0; i < m_vEntries.size(); ++i) {
         Entry& entry = m_vEntries[i];
         if (entry.widget && loopDepth <= entry.loopDepth && !entry.widget->IsInUse())
-            entry.widget.reset();
+            std::exchange(entry.widget, nullptr).reset(); // taken out first: the entry may move meanwhile
     }
     std::erase_if(m_vEntries, [](const Entry& entry) { return !entry.widget; });
 }

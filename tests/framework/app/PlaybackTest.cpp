@@ -79,6 +79,14 @@ TEST(Recording, PlaysBackTheSameOnAnotherMachine)
     EXPECT_FALSE(other.GetSettings().Read("SOFTWARE\\Studio", "MusicVolume").has_value());
 }
 
+TEST(Recording, OneThatCannotBeWrittenIsReported)
+{
+    ScriptedPlatform platform;
+    AppRun run(platform, "-record -demofile=" + platform.Files().Write("file", "") + "/run.dmo");
+    EXPECT_EQ(run.Close(), 0);
+    EXPECT_THAT(platform.GetSystem().debugText, HasSubstr("Could not write the recording"));
+}
+
 // A recording of ten minutes with two markers, of which nothing happens but a key at its very end.
 class Playback : public testing::Test {
 protected:
@@ -164,6 +172,20 @@ TEST_F(Playback, JumpsSilentlyTowardsTheEndAndStopsThere)
     EXPECT_EQ(run.Close(), 0);
 }
 
+TEST_F(Playback, AJumpWaitsForTheSystemsScreenSaverAndThenGoesOn)
+{
+    Type(U"p");
+    platform.GetScreenSaver().settings = {.enabled = true, .timeoutSeconds = 7};
+    run.Wait(11'000);
+    run.Parts().controls.FastForwardTo(5000);
+    run.Wait(2000);
+    ASSERT_TRUE(run.Parts().idle.IsScreenSaverActive());
+    EXPECT_EQ(run.CountUpdates(1000), 0);
+
+    platform.GetScreenSaver().lastInputTick = Ticks();
+    EXPECT_EQ(FinishJump(), 5000);
+}
+
 TEST_F(Playback, ListsTheMarkersToComeAndJumpsToOne)
 {
     Type(U"pl");
@@ -238,8 +260,12 @@ TEST_F(Playback, DebugKeysShowReadoutsAndReports)
     Press(Key::None, Key::F2);
     Press(Key::None, Key::F2);
     EXPECT_EQ(boxes.at(1).title, "Perf Results");
+    Press(Key::None, 'R');
+    EXPECT_EQ(boxes.size(), 2u);
     Press(Key::Shift, Key::F8);
     EXPECT_EQ(boxes.at(2).text, run.App().Is3DAccelerated() ? "3D-Mode: ON" : "3D-Mode: OFF");
+    Press(Key::Alt, 'R'); // there is no changed source file to read, and it says so
+    EXPECT_EQ(boxes.size(), 4u);
 }
 
 TEST_F(Playback, ScreenshotsAreNumberedOnFromTheHighest)
@@ -261,7 +287,8 @@ TEST_F(Playback, ScreenshotsAreNumberedOnFromTheHighest)
 
 TEST_F(Playback, TheImageDumpListsEveryImageLargestFirst)
 {
-    const std::vector<uint32_t> pixels(1000 * 1000, 0x80FF0000);
+    std::vector<uint32_t> pixels(1000 * 1000, 0x80FF0000);
+    std::fill(pixels.begin() + 500 * 1000, pixels.end(), 0x800000FF);
     MemoryImage large;
     large.SetBits(pixels.data(), 1000, 1000);
     large.m_strPath = "a<b>&c";
@@ -283,6 +310,13 @@ TEST_F(Playback, TheImageDumpListsEveryImageLargestFirst)
     EXPECT_THAT(page, HasSubstr("<TD>Totals</TD>\n<TD>5,245,184</TD>\n<TD>4,000,000</TD>\n"));
     EXPECT_EQ(Os::ListFolder(DataPath("_dump"), "*.png").size(), 3u);
     EXPECT_EQ(Os::ListFolder(DataPath("_dump"), "*.jpg").size(), 3u);
+
+    GroupStoreInit(DataPath("_dump/"));
+    const std::unique_ptr<ImageLib::Image> thumbnail = ImageLib::GetJPEGImage("thumb0000.jpg");
+    GroupStoreReset();
+    ASSERT_TRUE(thumbnail);
+    EXPECT_GT(Color::FromArgb(thumbnail->bits.at(28 * 64)).red, 200);
+    EXPECT_GT(Color::FromArgb(thumbnail->bits.at(36 * 64)).blue, 200);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "framework/media/files/GroupStore.h"
 #include "framework/media/images/ImageLib.h"
 #include "framework/widgets/Dialog.h"
+#include "framework/widgets/EditWidget.h"
+#include "framework/widgets/WidgetManager.h"
 #include "platform/Files.h"
 #include "platform/Keys.h"
 #include "tests/support/TestApp.h"
@@ -114,6 +116,37 @@ TEST_F(Services, AModalDialogTakesTheInputUntilItIsAnswered)
     run.TakeInput();
     EXPECT_EQ(run.Close(), 0);
     EXPECT_EQ(result, Dialog::kNoResult);
+}
+
+TEST_F(Services, ADialogKilledInsideItsOwnWaitStillGivesItsResult)
+{
+    AppRun run(platform);
+    TestApp& app = run.App();
+    int result = 0;
+    app.onChar = [&](char) { result = app.DoDialog(5, true, "Wait", "", "", DialogButtons::None).WaitForResult(); };
+    app.onStep = [&] {
+        if (Dialog* dialog = app.GetDialog(5)) {
+            dialog->m_iResult = 7;
+            app.KillDialogId(5);
+        }
+    };
+    run.Window().Type(U"q");
+    run.Wait(100);
+    EXPECT_EQ(result, 7);
+}
+
+TEST_F(Services, ATabletIsToldWhereTheTextGoes)
+{
+    platform.GetDesktop().hasScreenKeyboard = true;
+    AppRun run(platform);
+    run.Wait(50);
+    EditWidget field;
+    field.ResizeRect({2, 100, 50, 20});
+    run.App().GetWidgetManager().AddWidget(field);
+    run.App().GetWidgetManager().SetFocus(&field);
+    EXPECT_EQ(run.Window().Caret(), (Os::Rect{10, 100, 1, 1}));
+    run.App().GetWidgetManager().SetFocus(nullptr);
+    EXPECT_EQ(run.Window().Caret(), std::nullopt);
 }
 
 TEST_F(Services, SettingsSurviveInTheRegistry)
