@@ -194,6 +194,8 @@ void TScene::OnGameComplete()
 {
     HideAllHiddenObjects();
     ClearObjects();
+    if (m_Info.completionSetsProgress)
+        m_iCurState = 1;
 }
 
 // The search for work

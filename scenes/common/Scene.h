@@ -35,7 +35,8 @@ struct SceneInfo {
     std::vector<std::string_view> extraLayouts;  // other than those of the close-ups
     ZoomFrameKind frame = ZoomFrameKind::Medium; // the one that is loaded beside the small frame
     bool listsPictures = false;
-    std::string_view element; // in the saved game, unless it is named after the scene
+    std::string_view element;            // in the saved game, unless it is named after the scene
+    bool completionSetsProgress = false; // to 1, when the last hidden object is found
 };
 
 // The dark noises of all scenes, over a loop.
