@@ -6,6 +6,8 @@
 #include "framework/base/Numbers.h"
 #include "framework/base/Paths.h"
 #include "framework/base/Strings.h"
+#include "framework/graphics/DDImage.h"
+#include "framework/graphics/DDInterface.h"
 #include "framework/media/images/ImageLib.h"
 #include "framework/widgets/Widget.h"
 #include "framework/widgets/WidgetManager.h"
@@ -25,8 +27,6 @@
 namespace Testing {
 namespace {
 
-// The cursor returns an unused item three updates after the press, and a person is never quicker than that.
-constexpr uint32_t kReactionTime = 60;
 constexpr uint32_t kLookingInterval = 50;
 constexpr uint32_t kReachPatience = 10'000;
 constexpr TPoint kMiddle{512, 384};
@@ -222,12 +222,32 @@ void TestPlayer::PressKey(int key)
 
 void TestPlayer::Wait(uint32_t milliseconds)
 {
+    StopDrawing();
     m_pRun->Wait(milliseconds);
+}
+
+// Without an image the widgets are still walked, but all that they draw is clipped away.
+void TestPlayer::StopDrawing() const
+{
+    if (!m_Options.drawsEveryFrame && !m_pRun->ExitCode())
+        GetApp().GetWidgetManager().SetScreenImage(nullptr);
+}
+
+void TestPlayer::Look()
+{
+    if (m_Options.drawsEveryFrame || !m_pRun || m_pRun->ExitCode())
+        return;
+    Fw::WidgetManager& widgets = GetApp().GetWidgetManager();
+    widgets.SetScreenImage(GetApp().GetDisplay()->GetScreenImage());
+    widgets.MarkAllDirty();
+    widgets.DrawScreen();
+    GetApp().PresentFrame(nullptr);
+    StopDrawing();
 }
 
 void TestPlayer::LetUpdatesPass()
 {
-    Wait(kReactionTime);
+    Wait(m_Options.reactionTime);
 }
 
 void TestPlayer::WaitUntil(std::string_view what, const std::function<bool()>& condition, uint32_t patience)
@@ -318,6 +338,7 @@ std::vector<std::string> TestPlayer::Items() const
 
 void TestPlayer::Screenshot(const std::string& path)
 {
+    Look();
     Picture frame = m_pPlatform->GetDisplay().LastFrame();
     ImageLib::WritePNGImage(path, {frame.width, frame.height, std::move(frame.pixels)});
 }

@@ -32,6 +32,10 @@ struct PlayerOptions {
     std::string programFolder; // this build's stand-in data unless given
     uint32_t seed = 0;
     bool allowsMisses = false;
+    // Drawing takes most of the time. Without it the screen is drawn only by Look.
+    bool drawsEveryFrame = true;
+    // After each action. The cursor returns an unused item three updates after the press, and no person is quicker.
+    uint32_t reactionTime = 60;
     // Sets the platform's answers before each start.
     std::function<void(ScriptedPlatform&)> prepare;
 };
@@ -85,6 +89,8 @@ public:
     std::string WidgetAt(TPoint point) const;
     // The inventory's widget names, in the order of the bar.
     std::vector<std::string> Items() const;
+    // Draws the screen as it is now.
+    void Look();
     void Screenshot(const std::string& path);
 
     // The platform of the latest run, also after its end.
@@ -100,6 +106,7 @@ private:
     std::string DescribeObstacle(std::string_view widget) const;
     void LetUpdatesPass();
     void EndRun();
+    void StopDrawing() const;
 
     PlayerOptions m_Options;
     TempFolder m_Home;
