@@ -8,7 +8,8 @@ pkg_check_modules(Fonts REQUIRED IMPORTED_TARGET freetype2 fontconfig)
 pkg_check_modules(Video REQUIRED IMPORTED_TARGET ogg theoradec)
 
 # Only the stand-in data, the tests and the benchmarks use these.
-pkg_check_modules(Encoders REQUIRED IMPORTED_TARGET vorbisenc vorbis theoraenc theoradec ogg)
+pkg_check_modules(Encoders REQUIRED IMPORTED_TARGET vorbisenc vorbis theoraenc theoradec ogg libjpeg)
+pkg_check_modules(StandIn REQUIRED IMPORTED_TARGET cairo yaml-cpp)
 pkg_check_modules(Yardsticks REQUIRED IMPORTED_TARGET pixman-1 sdl2)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)

@@ -1,7 +1,7 @@
 // Sounds for tests: making them, packing them as the game's files, and measuring what was heard.
 #pragma once
 
-#include "framework/media/sound/WavHeader.h"
+#include "tools/encoders/SoundFile.h"
 
 #include <string>
 #include <vector>
@@ -18,8 +18,8 @@ inline constexpr Os::SoundFormat kStereo{.channels = 2};
 Samples MakeTone(double hertz, double seconds, double amplitude, const Os::SoundFormat& format = kMono);
 
 // The contents of files.
-WavHeader MakeWavHeader(const Os::SoundFormat& format, size_t dataBytes);
-std::string BytesOf(const WavHeader& header);
+using Encoders::BytesOf;
+using Encoders::MakeWavHeader;
 std::string MakeWav(const Samples& samples, const Os::SoundFormat& format = kMono);
 std::string MakeOgg(const Samples& samples, const Os::SoundFormat& format = kMono);
 std::span<const uint8_t> AsBytes(const std::string& file);
