@@ -51,6 +51,7 @@ void TLoginDialog::Show(hxAction onChosen)
     const std::string current = hxUtf8ToAnsi(GetProfiles().GetPlayerName());
     Widget("login_cancel").Show(!current.empty());
     if (hxListWidget* list = FindPlayerList()) {
+        list->RemoveAll(); // it comes with sample lines for the editor
         for (const std::string& player : GetProfiles().ListPlayers())
             list->AddLine(hxUtf8ToAnsi(player));
         list->SetSelect(list->GetLineIdx(current));
@@ -76,7 +77,7 @@ void TLoginDialog::OnOk()
         const char* emptyName = LOC_GET_STRING("Please enter your name.");
         const char* badName = LOC_GET_STRING("This name cannot be used. Please choose another.");
         Widget("login_message").SetText(name.empty() ? emptyName : badName);
-        return OfferName(Widget("login_edit").GetText());
+        return OfferName("");
     }
 
     Close();
