@@ -148,9 +148,11 @@ std::string FindWidgetWithAction(std::string_view prefix)
     return "";
 }
 
+// Not one that is fading away.
 std::string GetRemark()
 {
-    return GetHintWindow().IsShown() ? GetHintWindow().GetText() : "";
+    const THintWindow& window = GetHintWindow();
+    return window.IsShown() && window.GetTextTime() != 0 ? window.GetText() : "";
 }
 
 bool Begins(std::string_view text, std::string_view beginning)
@@ -297,7 +299,7 @@ void ScenePlayer::RestartWith(std::initializer_list<std::pair<std::string, std::
 
 ScenePlayer::Hint ScenePlayer::AskForHint()
 {
-    GetHintWindow().Hide();
+    Remark("");
     GetHintManager().InitWidgets();
     const bool spent = CurrentScene().RequestHint();
     return {GetHintManager().GetPointer().GetTarget(), spent, GetRemark()};

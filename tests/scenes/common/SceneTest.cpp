@@ -1,0 +1,174 @@
+// The frame, on a game of two made-up scenes that borrow the first location's data.
+#include "scenes/common/Scene.h"
+
+#include "game/GameApp.h"
+#include "scenes/common/Lightning.h"
+#include "tests/support/ScenePlayer.h"
+
+#include <tinyxml.h>
+
+namespace Testing {
+namespace {
+
+constexpr TAnimationRef kFlash{"screen\\Screen1_01\\light.xml"};
+
+// The tool box opens a close-up whose pliers finish it, the hood leads to the other scene, and the road to a scene
+// that the game lacks.
+template <GameState kState, GameState kOther>
+class Yard final : public TScene {
+public:
+    Yard()
+        : TScene({.state = kState, .key = int(kState), .layout = "screen\\Screen1_01\\layout.xml"})
+    {
+    }
+
+private:
+    void OnEnter() override
+    {
+        for (const char* target :
+             {"target_zoom_4", "zoom4_pliers", "target_hood", "target_screen_1_02", "target_noway"})
+            AddTargetObject(target, CursorKind::Hand);
+        Restore();
+        FadeIn();
+    }
+
+    void OnTargetClick(hxWidget& target) override
+    {
+        if (Is(target, "target_zoom_4"))
+            return m_Box.Open();
+        if (Is(target, "zoom4_pliers"))
+            return m_Box.Finish([this] { ++m_iFollowUps; });
+        if (Is(target, "target_noway")) {
+            TakeUp("target_noway", Carry::Forever);
+            return m_Leave.Start(1);
+        }
+        GoTo(Is(target, "target_hood") ? kOther : GameState::Screen_2_1);
+    }
+
+    bool MakeHint() override { return HasWorkIn(kOther) ? FreeHint("target_hood") : HintNothingToDo(); }
+    bool HasWork(VisitedScenes& visited) override
+    {
+        return m_iFollowUps == 0 || HasWorkIn(kOther, visited) || HasWorkIn(GameState::Screen_2_1, visited);
+    }
+
+    void ListSaved(TSavedState& saved) override
+    {
+        saved.Field("m_bZoom1", m_Box.m_bOpen);
+        saved.Field("m_iFollowUps", m_iFollowUps);
+    }
+
+    int m_iFollowUps = 0;
+    const std::string m_strCloseAction = Numbered("CLOSE", int(kState));
+    TCloseUp m_Box{*this,
+                   {.layout = "screen\\Screen1_01\\zoom_4\\layout.xml",
+                    .closeAction = m_strCloseAction,
+                    .frame = ZoomFrameKind::Small}};
+    TSceneTimer m_Leave{*this, [this] { GoTo(kOther); }};
+    TLightning m_Lightning{*this, {kFlash.GetFile()}};
+};
+
+constexpr GameState kFront = Screen_1_1;
+constexpr GameState kBack = Screen_1_2;
+constexpr SceneFactory kYards[] = {
+    {kFront, CreateScene<Yard<kFront, kBack>>},
+    {kBack, CreateScene<Yard<kBack, kFront>>},
+};
+
+class SceneFrame : public testing::Test {
+protected:
+    SceneFrame() { player.StartNewGame(Difficulty::Casual); }
+
+    void BeginToFinishCloseUp()
+    {
+        player.Click("target_zoom_4");
+        player.Settle();
+        player.Click("zoom4_pliers");
+    }
+
+    TestPlayer player{{.scenes = kYards, .switches = "-screen101", .drawsEveryFrame = false}};
+};
+
+TEST_F(SceneFrame, AFollowUpRunsOnceHoweverThePlayerLeaves)
+{
+    BeginToFinishCloseUp();
+    EXPECT_EQ(FieldOf(kFront, "m_iFollowUps"), 0);
+    player.Settle();
+    EXPECT_EQ(FieldOf(kFront, "m_iFollowUps"), 1);
+
+    BeginToFinishCloseUp();
+    player.ExitToMainMenu();
+    player.Restart();
+    EXPECT_EQ(FieldOf(kFront, "m_iFollowUps"), 2);
+    EXPECT_FALSE(ScenePlayer::IsCloseUpOpen());
+
+    // The window closes while the frame shrinks.
+    BeginToFinishCloseUp();
+    player.WaitUntil("the closing", [] { return !FlagOf(kFront, "m_bZoom1"); });
+    ASSERT_EQ(FieldOf(kFront, "m_iFollowUps"), 2);
+    player.Restart();
+    EXPECT_EQ(FieldOf(kFront, "m_iFollowUps"), 3);
+}
+
+TEST_F(SceneFrame, TheSearchForWorkEndsInACircleAndKnowsScenesNotEnteredSinceTheStart)
+{
+    player.Click("target_hood");
+    player.WaitFor(kBack);
+    BeginToFinishCloseUp();
+    player.Settle();
+    EXPECT_EQ(ScenePlayer::AskForHint().remark, "");
+
+    player.Restart(); // in the front yard, by the switch
+    EXPECT_EQ(FieldOf(kBack, "m_iFollowUps"), 1);
+    EXPECT_EQ(ScenePlayer::AskForHint().remark, "Nothing to do here now...");
+    BeginToFinishCloseUp();
+    player.Settle();
+    EXPECT_FALSE(ScenePlayer::HasWork(kFront));
+}
+
+TEST_F(SceneFrame, ASceneThatTheGameLacksHasNoProgressAndCannotBeEntered)
+{
+    SetProgressOf(Screen_2_1, 1);
+    EXPECT_FALSE(HasChapter2Begun());
+    EXPECT_FALSE(FlagOf(Screen_2_1, "m_bRagUsed"));
+
+    player.Click("target_screen_1_02");
+    player.Settle();
+    EXPECT_EQ(GetCurrentState(), kFront);
+    EXPECT_TRUE(player.CanClick("target_hood"));
+}
+
+TEST_F(SceneFrame, ATimedChangeOfSceneEmptiesTheCursor)
+{
+    player.Click("target_noway");
+    ASSERT_FALSE(IsEmptyHanded());
+    player.WaitFor(kBack);
+    EXPECT_TRUE(IsEmptyHanded());
+}
+
+TEST_F(SceneFrame, ASavedElementWithoutItsInnerOneIsLikeAFirstVisit)
+{
+    player.Click("target_hood");
+    player.WaitFor(kBack);
+    TiXmlElement* outer = GetApp().GetStateElement()->FirstChildElement("Screen_1_1State");
+    ASSERT_TRUE(outer && outer->RemoveChild(outer->FirstChildElement("Screen_1_1State")));
+    player.Click("target_hood");
+    player.WaitFor(kFront);
+    player.Click("target_hood");
+    player.WaitFor(kBack);
+}
+
+TEST_F(SceneFrame, LightningStrikesFiveSecondsAfterEnteringAndThenWithinTen)
+{
+    const auto waitForFlash = [this] {
+        const float start = hxGetTime();
+        player.Settle();
+        player.WaitUntil("a flash", [] { return kFlash.IsPlaying(); });
+        return hxGetTime() - start;
+    };
+    ScenePlayer::JumpTo(kBack);
+    EXPECT_NEAR(waitForFlash(), 5, 0.1);
+    EXPECT_NEAR(waitForFlash(), 7.5, 2.6);
+}
+
+} // namespace
+} // namespace Testing
