@@ -1,0 +1,15 @@
+#include "tests/scenes/walkthrough/Walkthrough.h"
+
+namespace Testing {
+
+WALKTHROUGH_STEP(TakeAmulet)
+{
+    player.Do({"Target_Zoom", "zoom1_symbol"});
+}
+
+WALKTHROUGH_STEP(BreakDoor)
+{
+    player.Do("Target_Door");
+}
+
+} // namespace Testing
