@@ -6,6 +6,7 @@
 #include "engine/widgets/hxScreen.h"
 #include "framework/base/GameClock.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/graphics/swtri/Rasterizer.h"
 #include "framework/widgets/WidgetManager.h"
 #include "game/Game.h"
 #include "game/app/GameParts.h"
@@ -42,6 +43,7 @@ GameApp::GameApp(std::string commandLine, GameOptions options)
     m_Settings.fullScreenAtDesktopSize = true;
     m_Settings.vSyncUpdates = true;
 
+    Fw::InitTriangleFillTable();
     m_pGameParts->CreatePlay();
     m_pGameParts->states.CreateScenes(m_Options.scenes);
     if (m_Options.startScreen && !GetScene(*m_Options.startScreen))
