@@ -226,14 +226,14 @@ void TZoomScreenFrame::Hide()
     GetGameCursor().SetKind(CursorKind::Arrow);
     // The layer and the zoom may be serving another frame.
     if (IsShown())
-        HideFrame();
+        ReleaseScene();
+    m_Design.layout.Hide();
     RunOnClose();
 }
 
-void TZoomScreenFrame::HideFrame()
+void TZoomScreenFrame::ReleaseScene()
 {
     EndMotion();
-    m_Design.layout.Hide();
     ReleaseLayer();
     Widget("Screen").SetFloat("Scale", 1);
 }
@@ -260,7 +260,8 @@ void TZoomScreenFrame::OnDisappeared()
     TLayoutRef(m_strMovingContent).Hide();
     for (const auto& [widget, color] : std::exchange(m_ContentColors, {}))
         OptionalWidget(widget).Set("Color", color);
-    HideFrame();
+    m_Design.layout.Hide();
+    ReleaseScene();
     RunOnClose();
 }
 

@@ -61,7 +61,7 @@ private:
     void OnDisappeared();
     void OnEffectEnd();
     void StopEffect();
-    void HideFrame();
+    void ReleaseScene();
     std::array<TWidgetRef, 2> GetCloseControls() const;
     std::string GetHoverAction(bool entering) const;
     void OnHover(const hxWidget& control, bool entering) const;
