@@ -174,10 +174,9 @@ struct ShapeKind {
 
 constexpr Colour kStone{0xFF4A4450};
 constexpr ShapeKind kShapeKinds[] = {
-    {"box", &Shape::Box, kStone},         {"disc", &Shape::Disc, kStone},
-    {"ring", &Shape::Ring, kGold},        {"frame", &Shape::Frame, kGold},
-    {"diamond", &Shape::Diamond, kStone}, {"hexagon", &Shape::Honeycomb, kStone},
-    {"glow", &Shape::Glow, kGold},        {"panel", &Shape::Panel, kInk.WithAlpha(0.95)},
+    {"box", &Shape::Box, kStone},    {"disc", &Shape::Disc, kStone},       {"ring", &Shape::Ring, kGold},
+    {"frame", &Shape::Frame, kGold}, {"diamond", &Shape::Diamond, kStone}, {"hexagon", &Shape::Honeycomb, kStone},
+    {"glow", &Shape::Glow, kGold},   {"panel", &Shape::Panel, kInk},
 };
 
 std::vector<std::string> CaptionLines(const Canvas& canvas, const std::string& caption)
