@@ -77,7 +77,7 @@ std::vector<std::string> Play(Way way)
             throw PlayerStuck(std::string(stop.step) + ": " + stuck.what());
         }
     }
-    EXPECT_EQ(GetCurrentState(), Screen_2_1);
+    EXPECT_EQ(GetCurrentState(), kRouteEnd);
     return DescribeGame(player);
 }
 
