@@ -114,6 +114,7 @@ PlayerOptions GetOptions(const Situation& situation, std::string switches)
     PlayerOptions options{.scenes = GetFullTable(std::make_integer_sequence<int, kSceneStates>()),
                           .switches = std::move(switches),
                           .name = kName,
+                          .programFolder = situation.programFolder,
                           .seed = situation.seed,
                           .drawsEveryFrame = false};
     if (situation.difficulty != Difficulty::Casual)

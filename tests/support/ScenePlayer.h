@@ -48,6 +48,7 @@ struct Situation {
     std::vector<GameState> withWorkIn;
     bool isTester = false; // until a restart
     uint32_t seed = 0;
+    std::string programFolder; // this build's stand-in data unless given
 };
 
 inline constexpr bool kSpent = true;

@@ -24,8 +24,8 @@ struct Way {
 
 class Walker : public ScenePlayer {
 public:
-    explicit Walker(Way way)
-        : ScenePlayer(Situation{.difficulty = way.difficulty})
+    explicit Walker(Way way, std::string programFolder = "")
+        : ScenePlayer(Situation{.difficulty = way.difficulty, .programFolder = std::move(programFolder)})
         , m_Way(way)
     {
     }

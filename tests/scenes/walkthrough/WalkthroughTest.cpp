@@ -5,6 +5,11 @@
 #include "game/play/Play.h"
 #include "scenes/SceneTable.h"
 #include "tests/scenes/walkthrough/Route.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/TempFolder.h"
+
+#include <filesystem>
+#include <span>
 
 namespace Testing {
 namespace {
@@ -55,11 +60,13 @@ std::vector<std::string> DescribeGame(const Walker& player)
     return facts;
 }
 
-std::vector<std::string> Play(Way way)
+// Along the route to its end, on this build's data or another's.
+std::vector<std::string> Play(Way way, std::span<const Stop> route = kRoute, GameState end = kRouteEnd,
+                              std::string programFolder = "")
 {
-    Walker player(way);
+    Walker player(way, std::move(programFolder));
     player.StartNewGame(way.difficulty);
-    for (const Stop& stop : kRoute) {
+    for (const Stop& stop : route) {
         try {
             while (GetCurrentState() != stop.scene) {
                 TakeOnePassage(player, stop.scene);
@@ -77,7 +84,7 @@ std::vector<std::string> Play(Way way)
             throw PlayerStuck(std::string(stop.step) + ": " + stuck.what());
         }
     }
-    EXPECT_EQ(GetCurrentState(), kRouteEnd);
+    EXPECT_EQ(GetCurrentState(), end);
     return DescribeGame(player);
 }
 
@@ -89,6 +96,30 @@ TEST(Walkthrough, EndsAlikeWithTutorialAndSkipsAndByMovesAlone)
 TEST(Walkthrough, EndsAlikeWithARestartAfterEveryStep)
 {
     EXPECT_EQ(Play(kWithRestarts), Play(kByMovesAlone));
+}
+
+// The first scenes, as far as the barn.
+constexpr std::span<const Stop> kOpening{kRoute, 9};
+
+TEST(Walkthrough, PlaysAsWellFromAGroupFileThatTheProgramMade)
+{
+    const TempFolder loose;
+    std::filesystem::copy(RunPath(""), loose.Path(), std::filesystem::copy_options::recursive);
+    loose.Write("group.cfg", "screen\\*.* r\nfonts\\*.* r\nsounds\\*.* r\nmusic\\*.* r\n");
+    TestPlayer packer({.scenes = GetSceneTable(), .switches = "-makegroup", .programFolder = loose.Path()});
+    packer.Start();
+    ASSERT_EQ(packer.Run().WaitForExit(), 0);
+
+    // Nothing but the group file, the texts and the videos, which are played from their own files.
+    const TempFolder packed;
+    std::filesystem::copy(packer.Platform().Files().Path("newgrp.grp"), packed.Path("data.grp"));
+    std::filesystem::copy(loose.Path("loc.xml"), packed.Path("loc.xml"));
+    for (const char* video : {"screen/intro1/widgets/intro_video.ogg", "screen/intro2/widgets/intro_video.ogg"}) {
+        std::filesystem::create_directories(std::filesystem::path(packed.Path(video)).parent_path());
+        std::filesystem::copy(loose.Path(video), packed.Path(video));
+    }
+    const GameState end = kOpening.back().scene;
+    EXPECT_EQ(Play(kByMovesAlone, kOpening, end, packed.Path()), Play(kByMovesAlone, kOpening, end));
 }
 
 } // namespace
