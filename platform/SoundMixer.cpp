@@ -13,11 +13,21 @@ namespace {
 // so that no rate ever drifts.
 constexpr uint64_t kStepsPerFrame = SoundMixer::kOutputFormat.sampleRate;
 constexpr size_t kBlockSamples = 1024;
+// A change of volume, pan or direction while a buffer plays is spread over this many frames (about 6 ms). The engine
+// moves a fade on in steps, ten a second, and each step taken at once would be heard as a click.
+constexpr float kRampFrames = 256;
 
 struct Stereo {
     float left;
     float right;
 };
+
+// One channel's gain, `frames` frames after it was `from` and heading for `to` by `step` a frame.
+float Approach(float from, float to, float step, uint64_t frames)
+{
+    const float moved = from + step * static_cast<float>(frames);
+    return step > 0 ? std::min(moved, to) : step < 0 ? std::max(moved, to) : to;
+}
 
 float GainOf(int level)
 {
@@ -79,6 +89,10 @@ public:
     void Play(bool loop) override
     {
         const std::lock_guard lock(m_Mixer.m_Mutex);
+        if (!m_bPlaying) {
+            m_Applied = GetTarget();
+            m_Step = {};
+        }
         m_bPlaying = true;
         m_bLoop = loop;
     }
@@ -96,8 +110,8 @@ public:
         Set(m_iCursor, std::min<uint64_t>(offset / m_Format.BytesPerFrame(), m_iFrames - 1) * kStepsPerFrame);
     }
 
-    void SetVolume(int level) override { Set(m_fGain, GainOf(level)); }
-    void SetPan(int level) override { Set(m_Balance, {GainOf(-level), GainOf(level)}); }
+    void SetVolume(int level) override { SetGain(m_fGain, GainOf(level)); }
+    void SetPan(int level) override { SetGain(m_Balance, {GainOf(-level), GainOf(level)}); }
 
     void SetPosition(float x, float y, float z) override
     {
@@ -105,7 +119,7 @@ public:
             return;
         const float distance = std::hypot(x, y, z);
         const float side = std::isnormal(distance) ? x / distance : 0;
-        Set(m_Balance, {std::min(1 - side, 1.0f), std::min(1 + side, 1.0f)});
+        SetGain(m_Balance, Stereo{std::min(1 - side, 1.0f), std::min(1 + side, 1.0f)});
     }
 
     // The mixer holds its lock around these two.
@@ -124,6 +138,9 @@ public:
     {
         if (!m_bPlaying)
             return;
+        m_Applied = GainAfter(frames);
+        if (m_Applied.left == GetTarget().left && m_Applied.right == GetTarget().right)
+            m_Step = {};
         m_iCursor += uint64_t{frames} * m_Format.sampleRate;
         if (m_iCursor < GetEnd())
             return;
@@ -141,13 +158,37 @@ private:
         member = value;
     }
 
+    // A buffer that is not playing takes the new gain at once; one that plays glides to it.
+    template <class T>
+    void SetGain(T& member, const T& value)
+    {
+        const std::lock_guard lock(m_Mixer.m_Mutex);
+        member = value;
+        const Stereo target = GetTarget();
+        if (!m_bPlaying)
+            m_Applied = target;
+        m_Step = {(target.left - m_Applied.left) / kRampFrames, (target.right - m_Applied.right) / kRampFrames};
+    }
+
+    Stereo GetTarget() const { return {m_fGain * m_Balance.left, m_fGain * m_Balance.right}; }
+
+    Stereo GainAfter(uint64_t frames) const
+    {
+        const Stereo target = GetTarget();
+        return {Approach(m_Applied.left, target.left, m_Step.left, frames),
+                Approach(m_Applied.right, target.right, m_Step.right, frames)};
+    }
+
     template <class Sample, size_t kChannels>
     void Resample(std::span<float> sum) const
     {
-        const Stereo gain{m_fGain * m_Balance.left, m_fGain * m_Balance.right};
+        const bool isGliding = m_Step.left != 0 || m_Step.right != 0;
+        Stereo gain = GetTarget();
         const uint64_t afterLast = m_bLoop ? 0 : m_iFrames - 1;
         uint64_t cursor = m_iCursor;
         for (size_t i = 0; i < sum.size(); i += 2, cursor += m_Format.sampleRate) {
+            if (isGliding)
+                gain = GainAfter(i / 2);
             if (cursor >= GetEnd()) {
                 if (!m_bLoop)
                     return;
@@ -172,6 +213,8 @@ private:
     bool m_bLoop = false;
     float m_fGain = 1;
     Stereo m_Balance{1, 1};
+    Stereo m_Applied{1, 1}; // the gain of the last frame mixed
+    Stereo m_Step{0, 0};    // by which it moves on in each frame
 };
 
 std::unique_ptr<SoundBuffer> SoundMixer::CreateBuffer(const SoundFormat& format, uint32_t bytes)

@@ -73,17 +73,46 @@ TEST_F(SoundMixerTest, InterpolatesAcrossTheSeamOfALoopOnly)
 TEST_F(SoundMixerTest, AppliesVolumePanAndDirection)
 {
     const auto buffer = Load({10000});
-    buffer->Play(true);
+    const auto settled = [this] {
+        Mix(256);
+        return Mix(1);
+    };
     buffer->SetVolume(-2000);
+    buffer->Play(true);
     EXPECT_EQ(Mix(1), (Samples{1000, 1000}));
     buffer->SetPan(2000);
-    EXPECT_EQ(Mix(1), (Samples{100, 1000}));
+    EXPECT_EQ(settled(), (Samples{100, 1000}));
     buffer->SetPan(-4000);
-    EXPECT_EQ(Mix(1), (Samples{1000, 10}));
+    EXPECT_EQ(settled(), (Samples{1000, 10}));
     buffer->SetPosition(-300, 0, 400);
-    EXPECT_EQ(Mix(1), (Samples{1000, 400}));
+    EXPECT_EQ(settled(), (Samples{1000, 400}));
     buffer->SetPosition(0, 0, 0);
-    EXPECT_EQ(Mix(1), (Samples{1000, 1000}));
+    EXPECT_EQ(settled(), (Samples{1000, 1000}));
+}
+
+// The engine fades in steps ten times a second; a step taken at once would click.
+TEST_F(SoundMixerTest, GlidesToANewLevelWhilePlayingButStartsAtIt)
+{
+    const auto buffer = Load({10000});
+    buffer->Play(true);
+    buffer->SetVolume(-2000);
+    const Samples glide = Left(Mix(300));
+    EXPECT_EQ(glide.front(), 10000);
+    for (size_t frame = 1; frame < 256; ++frame)
+        EXPECT_NEAR(glide[frame - 1] - glide[frame], 9000 / 256, 1) << frame;
+    EXPECT_EQ(glide[256], 1000);
+    EXPECT_EQ(glide.back(), 1000);
+
+    // Halfway down, the way turns and leads back up from where it stands.
+    buffer->SetVolume(0);
+    Mix(128);
+    buffer->SetVolume(-2000);
+    EXPECT_NEAR(Left(Mix(1)).front(), 5500, 40);
+
+    buffer->Stop();
+    buffer->SetVolume(0);
+    buffer->Play(true);
+    EXPECT_EQ(Left(Mix(1)).front(), 10000);
 }
 
 TEST_F(SoundMixerTest, AddsBuffersUpAndClips)
