@@ -57,8 +57,8 @@ protected:
     RealProgram()
     {
         server.SetVariable("MESA_SHADER_CACHE_DISABLE", "true");
-        // The software OpenGL driver leaves blocks behind whose code it has unloaded by the end, which the leak
-        // checker cannot tell from ours. The scripted runs of the game look for our leaks.
+        // At the end the leak checker finds a few blocks whose allocating code is no longer loaded, which points to
+        // the software OpenGL driver, and it cannot name their owner. The scripted runs of the game look for ours.
         server.SetVariable("ASAN_OPTIONS", "detect_leaks=0");
     }
 
