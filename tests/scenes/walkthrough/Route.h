@@ -36,10 +36,24 @@ inline constexpr Stop kRoute[] = {
     {Screen_1_11, "TakeCrossbow"},
     {Screen_1_3, "ShootCrossbow"},
     {Screen_1_6, "TakeLampFragment"},
+    {Screen_1_11G1, "SetLampFragment"},
+    {Screen_1_11G1, "SolveLamp"},
+    {Screen_1_11, "LightTorch"},
+    {Screen_1_6, "DriveWolfAway"},
+    {Screen_1_6, "TakeBagAndHoneycomb"},
+    {Screen_1_7, "PourWaterAndTakeHand"},
+    {Screen_1_5, "MendSkeletonAndTakeKey"},
+    {Screen_1_5G1, "SetHoneycombPiece"},
+    {Screen_1_5G1, "SolveHoneycomb"},
+    {Screen_1_5G1, "TakeBottleAndHalfPage"},
+    {Screen_1_11, "GiveBagToMan"},
+    {Screen_1_11, "OpenHatch"},
+    {Screen_1_12, "SortHeads"},
+    {Screen_1_12, "TakeSymbolAndCoin"},
 };
 
 // Where the route ends.
-inline constexpr GameState kRouteEnd = Screen_1_6;
+inline constexpr GameState kRouteEnd = Screen_1_12;
 
 // The scenes form a tree, so there is one way between any two.
 struct Passage {
