@@ -29,12 +29,24 @@ public:
         , m_Way(way)
     {
     }
+    // Set down in the scene in that situation, for a step that the route does not reach yet.
+    Walker(Way way, GameState scene, Situation situation)
+        : ScenePlayer(scene, WithDifficulty(way, std::move(situation)))
+        , m_Way(way)
+    {
+    }
 
     // A puzzle's step calls SkipPuzzle if so, and makes the moves otherwise.
     bool Skips() const { return m_Way.skips; }
     bool FollowsTutorial() const { return m_Way.difficulty == Difficulty::Casual; }
 
 private:
+    static Situation WithDifficulty(Way way, Situation situation)
+    {
+        situation.difficulty = way.difficulty;
+        return situation;
+    }
+
     Way m_Way;
 };
 

@@ -122,5 +122,19 @@ TEST(Walkthrough, PlaysAsWellFromAGroupFileThatTheProgramMade)
     EXPECT_EQ(Play(kByMovesAlone, kOpening, end, packed.Path()), Play(kByMovesAlone, kOpening, end));
 }
 
+// The lock's third coin lies in a later chapter, so the route stops before this step.
+TEST(Walkthrough, SetsTheTwoCoinsOfThisChapterOnTheWolfLock)
+{
+    Walker player(kByMovesAlone, Screen_1_4G1,
+                  {.items = {"inventory_wolf1_3_1h1", "inventory_wolf2_1_08z1"}, .without = {Screen_1_4}});
+    GetSteps().at("SetTwoCoins")(player);
+    player.Settle();
+    player.Restart();
+    EXPECT_EQ(GetCurrentState(), Screen_1_4G1);
+    EXPECT_TRUE(FlagOf(Screen_1_4G1, "m_bWolf1Set") && FlagOf(Screen_1_4G1, "m_bWolf2Set"));
+    EXPECT_TRUE(player.Items().empty());
+    EXPECT_FALSE(player.IsCloseUpOpen());
+}
+
 } // namespace
 } // namespace Testing
