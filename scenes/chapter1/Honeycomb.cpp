@@ -193,9 +193,11 @@ bool Honeycomb::IsSolved() const
 
 bool Honeycomb::IsValid() const
 {
+    const auto isCell = [](int anchor) { return anchor == kOffBoard || (anchor >= 1 && anchor <= kCellCount); };
+    if (!std::ranges::all_of(anchors, isCell))
+        return false;
     for (int piece = 1; piece <= kPieceCount; ++piece) {
-        const int cell = GetAnchor(piece);
-        if (cell != kOffBoard && (cell < 1 || cell > kCellCount || !FitsComb(piece, cell)))
+        if (IsPlaced(piece) && !CanPlacePiece(GetAnchor(piece), piece))
             return false;
     }
     return true;

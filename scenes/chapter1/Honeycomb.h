@@ -27,7 +27,7 @@ public:
     bool Drop(int piece, hxVec2 corner);
     // Outer walls are not needed, so a piece may be left over.
     bool IsSolved() const;
-    // Whether every anchor is a cell at which its piece stays within the comb.
+    // Whether every anchor is a cell at which its piece stays within the comb and doubles no wall of another.
     bool IsValid() const;
 
     // The top-left corner of the piece's picture when it is anchored at that cell.
