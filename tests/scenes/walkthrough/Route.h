@@ -50,10 +50,24 @@ inline constexpr Stop kRoute[] = {
     {Screen_1_11, "OpenHatch"},
     {Screen_1_12, "SortHeads"},
     {Screen_1_12, "TakeSymbolAndCoin"},
+    {Screen_1_6H1, "WinSkull"},
+    {Screen_1_7G1, "SetSymbols"},
+    {Screen_1_7G1, "SolveGateLock"},
+    {Screen_1_9, "LookAtIvy"},
+    {Screen_1_10, "TakeAmulet"},
+    {Screen_1_10, "BreakDoor"},
+    {Screen_1_13, "TakeCultivator"},
+    {Screen_1_13, "ReviveGuard"},
+    {Screen_1_10H1, "WinKey"},
+    {Screen_1_13, "OpenBox"},
+    {Screen_1_13, "BandageGuard"},
+    {Screen_1_8, "MendLetter"},
+    {Screen_1_8, "TakeLetterCoin"},
+    {Screen_1_4G1, "SetTwoCoins"},
 };
 
 // Where the route ends.
-inline constexpr GameState kRouteEnd = Screen_1_12;
+inline constexpr GameState kRouteEnd = Screen_1_4G1;
 
 // The scenes form a tree, so there is one way between any two.
 struct Passage {
