@@ -1,4 +1,5 @@
 #include "platform/sdl/GlContext.h"
+#include "platform/sdl/XErrorTrap.h"
 
 #include <dlfcn.h>
 
@@ -33,9 +34,12 @@ std::array<uint8_t, 16> Fingerprint(std::string_view text)
 std::unique_ptr<GlContext> GlContext::Create()
 {
     std::unique_ptr<GlContext> gl(new GlContext);
+    const XErrorTrap trap;
     gl->m_pHiddenWindow.reset(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
     if (gl->m_pHiddenWindow)
         gl->m_pHandle = SDL_GL_CreateContext(gl->m_pHiddenWindow.get());
+    if (trap.HasCaught(gl->m_pHiddenWindow.get()))
+        return nullptr;
     if (!gl->m_pHandle || !gl->LoadEntryPoints())
         return nullptr;
     if (gl->GetText(GL_VERSION) < "2.1" || !SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object"))

@@ -17,6 +17,8 @@ void SetHints()
     // SDL's 32 pixels would make a double click of quick clicks on two neighbouring objects.
     SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, "4");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // The window surface is what presents when OpenGL cannot, so it must not ask OpenGL for its pixels.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
 bool IsInvisible(std::string_view driver)

@@ -1,4 +1,5 @@
 #include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/XErrorTrap.h"
 
 #include "platform/Ascii.h"
 #include "platform/sdl/Pictures.h"
@@ -59,8 +60,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(DesktopBase& desktop, const WindowO
     const SDL_Rect area = PlacementOf(options);
     const uint32_t flags = SDL_WINDOW_HIDDEN | (options.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     for (const uint32_t attempt : {flags | SDL_WINDOW_OPENGL, flags}) {
+        const XErrorTrap trap;
         SdlPointer<SDL_Window> handle(SDL_CreateWindow(options.title.c_str(), area.x, area.y, area.w, area.h, attempt));
-        if (!handle)
+        if (!handle || trap.HasCaught(handle.get()))
             continue;
         if (const SdlPointer<SDL_Surface> icon = MakeIcon(options.icon))
             SDL_SetWindowIcon(handle.get(), icon.get());

@@ -86,5 +86,16 @@ TEST_F(RealProgram, ShowsTheGameSendsASecondCopyAwayAndEndsOnATermination)
     EXPECT_EQ(NamesBesideTheProgram(), before);
 }
 
+// With no driver to load, the X server answers the requests for OpenGL with errors, which must not end the program.
+TEST_F(RealProgram, DrawsInSoftwareWhereOpenGlCannotBeHad)
+{
+    server.SetVariable("LIBGL_DRIVERS_PATH", server.Home().Path("no drivers"));
+    ChildProcess game({RunPath("gravenhollow")});
+    ASSERT_TRUE(Eventually(HasGameWindow)) << game.Errors();
+    EXPECT_TRUE(Eventually([] { return ColourCount(CaptureScreen()) > 100; })) << game.Errors();
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 0) << game.Errors();
+}
+
 } // namespace
 } // namespace Testing
