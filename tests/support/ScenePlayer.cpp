@@ -279,7 +279,7 @@ void ScenePlayer::JumpTo(GameState scene)
     GetApp().SetState(scene);
 }
 
-void ScenePlayer::RestartWith(std::initializer_list<std::pair<std::string, std::string>> attributes)
+void ScenePlayer::RestartWith(const std::vector<std::pair<std::string, std::string>>& attributes)
 {
     Quit();
     const std::string path = ProfilePath(std::string(kName) + ".xml");

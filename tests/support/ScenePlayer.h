@@ -86,7 +86,7 @@ public:
     // Changes the scene this instant, as the end of a fade-out would, and does not wait.
     static void JumpTo(GameState scene);
     // Ends the program, changes attributes of the current scene's saved state, and resumes. "" removes one.
-    void RestartWith(std::initializer_list<std::pair<std::string, std::string>> attributes);
+    void RestartWith(const std::vector<std::pair<std::string, std::string>>& attributes);
 
     // Looking
 
