@@ -64,10 +64,13 @@ inline constexpr Stop kRoute[] = {
     {Screen_1_8, "MendLetter"},
     {Screen_1_8, "TakeLetterCoin"},
     {Screen_1_4G1, "SetTwoCoins"},
+    {Screen_1_8G1, "SetSkulls"},
+    {Screen_1_8G1, "SolveSkulls"},
+    {Screen_1_8, "EnterMansion"},
 };
 
-// Where the route ends.
-inline constexpr GameState kRouteEnd = Screen_1_4G1;
+// The route ends beyond the door of the mansion, where the next chapter begins.
+inline constexpr GameState kRouteEnd = Screen_2_1;
 
 // The scenes form a tree, so there is one way between any two.
 struct Passage {
