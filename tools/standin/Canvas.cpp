@@ -185,6 +185,15 @@ void Canvas::Shifted(Point by, const std::function<void()>& draw)
     cairo_restore(m_pCairo.get());
 }
 
+void Canvas::Clipped(const Rect& rect, const std::function<void()>& draw)
+{
+    cairo_save(m_pCairo.get());
+    cairo_rectangle(m_pCairo.get(), rect.x, rect.y, rect.width, rect.height);
+    cairo_clip(m_pCairo.get());
+    draw();
+    cairo_restore(m_pCairo.get());
+}
+
 double Canvas::TextWidth(const std::string& text, const Typeface& face)
 {
     const Canvas scratch({1, 1});

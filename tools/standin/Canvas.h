@@ -45,6 +45,8 @@ public:
     // What `draw` draws is first turned about the canvas's centre, or moved.
     void Turned(double degrees, const std::function<void()>& draw);
     void Shifted(Point by, const std::function<void()>& draw);
+    // What `draw` draws outside the rectangle is lost.
+    void Clipped(const Rect& rect, const std::function<void()>& draw);
 
     static double TextWidth(const std::string& text, const Typeface& face);
     // The lines that a text takes when it is broken at spaces.

@@ -43,7 +43,10 @@ std::string DrawLetters(const Font& font, const std::string& codePage, Files& fi
         const int x = index % kColumns * cellWidth;
         const int y = index / kColumns * font.LineHeight();
         const int width = int(Canvas::TextWidth(letter, font.face));
-        canvas.TextAt(letter, {double(x + kOverhang), double(y + font.Ascent())}, font.face, kWhite);
+        // A descender that reached into the cell below would show as a speck above the letter there.
+        canvas.Clipped({double(x), double(y), double(cellWidth), double(font.LineHeight())}, [&] {
+            canvas.TextAt(letter, {double(x + kOverhang), double(y + font.Ascent())}, font.face, kWhite);
+        });
         codes << " 0x" << std::hex << kFirstCode + index;
         widths << ' ' << width;
         rects << " (" << x << ' ' << y << ' ' << std::min(width + 2 * kOverhang, cellWidth) << ' ' << font.LineHeight()
