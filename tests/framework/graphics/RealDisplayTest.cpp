@@ -34,7 +34,13 @@ struct RealPlatform {
 };
 
 struct Offscreen : Testing::Sandbox {
-    explicit Offscreen(const char* driver = "offscreen") { SetVariable("SDL_VIDEODRIVER", driver); }
+    explicit Offscreen(const char* driver = "offscreen")
+    {
+        SetVariable("SDL_VIDEODRIVER", driver);
+        // The leak checker stops every thread at the end, and now and then its tracer fell over the software GL
+        // driver's own threads as they went.
+        SetVariable("LP_NUM_THREADS", "0");
+    }
 };
 
 struct RealDisplayTest : testing::Test, Offscreen, RealPlatform {
