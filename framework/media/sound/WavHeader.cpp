@@ -34,6 +34,9 @@ Layout ReadLayout(const WavHeader::Reader& read)
     if (!ReadValue(read, 0, layout.header))
         return layout;
 
+    // These say what the search found, not what the file holds there: when the first chunk head lies beyond the
+    // end, they would otherwise pass for a data chunk whose size nobody checked.
+    layout.header.dataTag = layout.header.dataSize = 0;
     uint64_t offset = kFormatChunkBody + layout.header.formatChunkSize;
     ChunkHead chunk{};
     for (int i = 0; i < kMostChunksExamined; ++i) {

@@ -17,7 +17,8 @@ struct WavHeader {
     using Reader = std::function<bool(uint64_t offset, std::span<uint8_t> out)>;
 
     // Takes the first 44 bytes and looks for the "data" chunk among the four chunks after the format chunk; the last
-    // chunk head read goes into dataTag and dataSize. Nothing is validated. A shorter file gives a header of zeros.
+    // chunk head read goes into dataTag and dataSize, which stay 0 if there is none within the file. Nothing else is
+    // validated. A shorter file gives a header of zeros.
     static WavHeader Parse(std::span<const uint8_t> image);
     static WavHeader Parse(const Reader& read);
 

@@ -268,12 +268,15 @@ TEST_F(GroupStoreTest, TheSearchForSoundDataStaysInsideTheEntry)
     const std::string format = Wav(8000).substr(0, 36);
     const std::string list = "LIST" + LittleEndian(2, 4) + "ab";
     const std::string data = "data" + LittleEndian(4, 4) + "1234";
+    // Its format chunk claims to run past the end, yet where a plain header has its data chunk there is one.
+    const std::string formatTooLong = std::string(format).replace(16, 4, LittleEndian(0x100, 4)) + data;
     WriteGroup("data.grp", {{"1.WAV", format + list + data},
                             {"2.WAV", format + list + list + list + list + data},
                             {"3.WAV", format + list},
                             {"4", data},
                             {"5.WAV", format},
-                            {"6", data}});
+                            {"6", data},
+                            {"7.WAV", formatTooLong}});
     Scan();
 
     EXPECT_EQ(HeaderOf("1.wav").dataSize, 4U);
@@ -281,9 +284,13 @@ TEST_F(GroupStoreTest, TheSearchForSoundDataStaysInsideTheEntry)
     EXPECT_EQ(HeaderOf("3.wav").dataSize, 0U);
     EXPECT_EQ(HeaderOf("3.wav").sampleRate, 8000U);
     EXPECT_EQ(HeaderOf("5.wav"), WavHeader());
+    EXPECT_EQ(HeaderOf("7.wav").dataSize, 0U);
+    EXPECT_EQ(HeaderOf("7.wav").sampleRate, 8000U);
 
     Write("late.wav", format + list);
     EXPECT_EQ(HeaderOf("late.wav").dataSize, 2U);
+    Write("late.wav", formatTooLong);
+    EXPECT_EQ(HeaderOf("late.wav").dataTag, 0U);
 }
 
 } // namespace
