@@ -115,4 +115,18 @@ TEST_F(Video, AWidgetShowsTheFrameItAsksForAndKeysTheGreenOut)
     EXPECT_EQ(gHxResourceCache->FindVideo("missing.ogg"), nullptr);
 }
 
+TEST_F(Video, AFrameBeforeTheFirstDecodesNothing)
+{
+    platform.Files().Write("clip.ogg", ramp);
+    hxWidget& widget = Add("Bitmap", "clip", {{"Image", "clip.ogg"}, {"TileAnimFrameIndex", "-2.5"}});
+    widget.ReloadImages();
+    EXPECT_EQ(gHxResourceCache->GetLoadCounter(), 0);
+    EXPECT_TRUE(Testing::IsNear(Draw().At(4, 8), Testing::Argb::kWhite)) << "the picture before any frame";
+
+    Set(widget, {{"TileAnimFrameIndex", "3"}});
+    widget.ReloadImages();
+    EXPECT_EQ(gHxResourceCache->GetLoadCounter(), 0);
+    EXPECT_NEAR(Draw().At(87, 50).red, 3 * 8, 4);
+}
+
 } // namespace
