@@ -1,6 +1,8 @@
 #include "framework/MusicChannel.h"
 
+#include "framework/base/Diagnostics.h"
 #include "framework/base/GameClock.h"
+#include "framework/media/files/GroupStore.h"
 #include "framework/media/sound/SoundEngine.h"
 #include "framework/media/sound/SoundFile.h"
 #include "framework/media/sound/WavHeader.h"
@@ -29,8 +31,11 @@ MusicChannel::~MusicChannel()
 uint16_t MusicChannel::LoadTrack(std::string_view fileName, float volume, bool quickFade)
 {
     std::vector<uint8_t> data = LoadSoundFile(fileName);
-    if (data.empty())
+    if (data.empty()) {
+        if (GroupFileFind(fileName) < 0)
+            Fw::ReportMissing("sound", fileName);
         return 0;
+    }
 
     const WavHeader header = WavHeader::Parse(data);
     m_vTracks.push_back({

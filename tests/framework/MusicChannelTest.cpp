@@ -1,5 +1,6 @@
 #include "framework/MusicChannel.h"
 
+#include "framework/base/Diagnostics.h"
 #include "framework/base/GameClock.h"
 #include "tests/support/SoundRig.h"
 
@@ -48,11 +49,15 @@ struct MusicChannelTest : testing::Test, SoundRig {
 
 TEST_F(MusicChannelTest, MissingAndShortFilesTakeNoNumber)
 {
+    Fw::ForgetMissing();
     EXPECT_EQ(music.LoadTrack("music\\missing.ogg", 1, false), 0);
     EXPECT_EQ(Load(std::string(43, 'x'), 1, false), 0);
     EXPECT_EQ(LoadTone(kMenu), 1);
     EXPECT_EQ(music.GetTrackCount(), 1u);
     EXPECT_EQ(music.GetTrackEntry(0).duration, 0.5f);
+    const std::string& text = platform.GetSystem().debugText;
+    EXPECT_EQ(text.substr(0, text.find('\n') + 1), "Missing sound: music\\missing.ogg\n");
+    EXPECT_EQ(text.find("Missing", 1), std::string::npos) << "a short file is no miss";
 }
 
 TEST_F(MusicChannelTest, TheFirstTrackNeedsNoFadeAndIgnoresIdleRequests)

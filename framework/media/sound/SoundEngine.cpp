@@ -1,5 +1,6 @@
 #include "framework/media/sound/SoundEngine.h"
 
+#include "framework/base/Diagnostics.h"
 #include "framework/base/GameClock.h"
 #include "framework/media/files/GroupStore.h"
 #include "framework/media/sound/SoundDataCache.h"
@@ -25,7 +26,12 @@ std::string EffectPath(std::string_view name)
 std::unique_ptr<SoundInstance> MakeEffect(std::string_view name)
 {
     std::string path = EffectPath(name);
-    const WavHeader header = GroupFileGetEntry(GroupFileFind(path)).wavHeader;
+    const int file = GroupFileFind(path);
+    if (file < 0) {
+        Fw::ReportMissing("sound", path);
+        return nullptr;
+    }
+    const WavHeader header = GroupFileGetEntry(file).wavHeader;
     if (header.byteRate == 0 || header.sampleRate == 0)
         return nullptr;
 

@@ -1,5 +1,7 @@
 #include "framework/media/sound/SoundStream.h"
 
+#include "framework/base/Diagnostics.h"
+#include "framework/media/files/GroupStore.h"
 #include "framework/media/sound/SoundEngine.h"
 #include "framework/media/sound/SoundFile.h"
 
@@ -19,8 +21,11 @@ bool SoundStream::Play(std::string_view fileName, float volume)
 {
     Stop();
     m_vData = LoadSoundFile(fileName);
-    if (m_vData.empty())
+    if (m_vData.empty()) {
+        if (GroupFileFind(fileName) < 0)
+            Fw::ReportMissing("sound", fileName);
         return false;
+    }
 
     m_Handle = m_Engine.CreateSound(m_strName, {.nonPositional = true, .stream = m_Format});
     if (const auto sound = m_Engine.FindHandle(m_Handle)) {

@@ -1,5 +1,7 @@
+#include "framework/base/Diagnostics.h"
 #include "framework/base/GameClock.h"
 #include "framework/media/sound/SoundLevels.h"
+#include "framework/media/sound/SoundStream.h"
 #include "tests/support/SoundRig.h"
 
 #include <gtest/gtest.h>
@@ -322,6 +324,21 @@ TEST_F(SoundEngineTest, DamagedEffectsPlayWhatTheyHaveAndEnd)
         EXPECT_EQ(Peak(Listen(1200)), c.peak) << c.name;
         EXPECT_FALSE(engine.IsPlaying(sound)) << c.name;
     }
+}
+
+TEST_F(SoundEngineTest, AMissingFileIsReportedOnceForEachName)
+{
+    Fw::ForgetMissing();
+    SoundStream voice(engine, "VOICE TRACK", kStereo);
+    AddFile("sounds/here.wav", Steady());
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(engine.CreateSound("gone.ogg"), kNoSound);
+        EXPECT_NE(engine.CreateSound("here.wav"), kNoSound);
+        EXPECT_FALSE(voice.Play("sounds\\voices\\gone.ogg"));
+    }
+    const std::string& text = platform.GetSystem().debugText;
+    EXPECT_EQ(text.substr(text.find("Missing")),
+              "Missing sound: sounds\\gone.ogg\nMissing sound: sounds\\voices\\gone.ogg\n");
 }
 
 } // namespace
