@@ -86,6 +86,7 @@ void Widget::Resize(float x, float y, int width, int height)
 {
     if (x == m_fX && y == m_fY && width == m_iWidth && height == m_iHeight)
         return;
+    const TRect before = GetInsetRect();
     MarkDirtyFull();
     m_fX = x;
     m_fY = y;
@@ -94,8 +95,26 @@ void Widget::Resize(float x, float y, int width, int height)
     // The mark for the old place would stop the one for the new place from reaching the neighbours there.
     m_bDirty = false;
     MarkDirty();
-    if (m_pManager)
+    if (m_pManager && MayHaveMovedUnderThePointer(before))
         m_pManager->RehupMouse();
+}
+
+// What the pointer is over can change only where this widget lay or lies now. A widget with children takes them along,
+// wherever they are. Screen and hit-test coordinates are rounded differently, by at most a pixel at each level, and
+// the margin allows for that. Animations move many widgets each frame, and most lie far from the pointer.
+bool Widget::MayHaveMovedUnderThePointer(const TRect& before) const
+{
+    if (!m_Children.empty() || !m_pContainer)
+        return true;
+    int margin = 1;
+    for (const WidgetContainer* level = m_pContainer; level; level = level->GetContainer())
+        ++margin;
+    const TPoint pointer = m_pContainer->FromScreen(m_pManager->GetLastMouse());
+    const auto isNear = [&](const TRect& area) {
+        return TRect{area.x - margin, area.y - margin, area.width + 2 * margin, area.height + 2 * margin}.Contains(
+            pointer.x, pointer.y);
+    };
+    return isNear(before) || isNear(GetInsetRect());
 }
 
 void Widget::ResizeRect(const TRect& rect)

@@ -126,6 +126,7 @@ private:
     friend class WidgetManager;
 
     void DetachFromManager();
+    bool MayHaveMovedUnderThePointer(const TRect& before) const;
 
     std::vector<Color> m_vColors;
     bool m_bDisabled = false;

@@ -58,6 +58,21 @@ TEST_F(WidgetInput, ARestingPointerFollowsChangesOfTheTree)
     EXPECT_EQ(Taken(), (Lines{"b enter", "b move 10,10", "b leave", "a enter", "a move 10,10"}));
 }
 
+// Only a move where the pointer rests can change what it is over; a container carries its children, wherever they lie.
+TEST_F(WidgetInput, AMoveFromUnderThePointerOrOfAContainerIsFollowed)
+{
+    Probe& frame = AddProbe("frame", {600, 400, 10, 10});
+    AddProbe("child", {-480, -280, 30, 30}, &frame);
+    m_Manager.MouseMove(110, 110);
+    Taken();
+    m_B.Move(500, 500);
+    m_A.Move(104, 100);
+    m_A.Move(120, 100);
+    EXPECT_EQ(Taken(), Lines{"a leave"});
+    frame.Move(590, 390);
+    EXPECT_EQ(Taken(), (Lines{"child enter", "child move 0,0"}));
+}
+
 TEST_F(WidgetInput, ThePressedWidgetKeepsTheMouseUntilTheLastRelease)
 {
     HoldOnA();
