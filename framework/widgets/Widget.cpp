@@ -110,9 +110,12 @@ bool Widget::MayHaveMovedUnderThePointer(const TRect& before) const
     for (const WidgetContainer* level = m_pContainer; level; level = level->GetContainer())
         ++margin;
     const TPoint pointer = m_pContainer->FromScreen(m_pManager->GetLastMouse());
+    // Layouts may place widgets at the ends of the range of int.
     const auto isNear = [&](const TRect& area) {
-        return TRect{area.x - margin, area.y - margin, area.width + 2 * margin, area.height + 2 * margin}.Contains(
-            pointer.x, pointer.y);
+        const auto within = [margin](int64_t at, int64_t from, int64_t length) {
+            return at >= from - margin && at < from + length + margin;
+        };
+        return within(pointer.x, area.x, area.width) && within(pointer.y, area.y, area.height);
     };
     return isNear(before) || isNear(GetInsetRect());
 }
