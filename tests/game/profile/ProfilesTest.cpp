@@ -4,7 +4,9 @@
 #include "tests/support/FullDisk.h"
 #include "tests/support/TempFolder.h"
 
+#include <csignal>
 #include <gmock/gmock.h>
+#include <sys/time.h>
 
 namespace {
 
@@ -79,6 +81,34 @@ TEST(Profiles, AFailedWriteKeepsTheOldFileAndTheNewGameInMemory)
 
     profiles.ChoosePlayer("Bob");
     EXPECT_EQ(profiles.ReadGame(), "");
+}
+
+// The alarm ends the process as abruptly as a kill, at a later moment of the saving in each round.
+TEST(Profiles, AKillAtAnyMomentOfASaveLeavesTheOldOrTheNewGameWhole)
+{
+    const Testing::TempFolder folder;
+    const std::string games[] = {std::string(1 << 18, 'a'), std::string(1 << 17, 'b')};
+    const auto play = [&] {
+        TProfiles profiles(folder.Path());
+        profiles.ChoosePlayer("Ann");
+        profiles.NoteGameLoaded(true);
+        return profiles;
+    };
+    ASSERT_TRUE(play().WriteGame(games[0]));
+
+    const auto saveUntilKilled = [&](int round) {
+        TProfiles profiles = play();
+        const itimerval alarm{.it_interval = {}, .it_value = {.tv_sec = 0, .tv_usec = 500 + round * 700}};
+        setitimer(ITIMER_REAL, &alarm, nullptr);
+        for (int save = 1;; ++save)
+            (void)profiles.WriteGame(games[save % 2]);
+    };
+    for (int round = 0; round < 24; ++round) {
+        EXPECT_EXIT(saveUntilKilled(round), testing::KilledBySignal(SIGALRM), "");
+        const std::optional<std::string> saved = Os::ReadFile(folder.Path("Ann.xml"));
+        ASSERT_TRUE(saved == games[0] || saved == games[1])
+            << "round " << round << ": " << saved.value_or("(none)").size();
+    }
 }
 
 } // namespace
