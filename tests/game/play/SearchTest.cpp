@@ -248,6 +248,39 @@ TEST_F(Search, WhatHasNoPlaceIsLeftOutAndChangesNothing)
     EXPECT_TRUE(Scene().IsHiddenObjectFound("lighter"));
 }
 
+TEST_F(Search, ATaskObjectGoesToTheJournalAndAStencilShowsOnlyForItsItem)
+{
+    gOnEnter = [](ProbeSearch& scene) {
+        scene.AddUsableObject("corkscrew", "Target_Cork");
+        scene.AddTaskObject("bow", "task_probe");
+        scene.AddStencilObject("unclear", "corkscrew");
+    };
+    Player().StartNewGame(Difficulty::Casual);
+    EXPECT_FALSE(Widget("unclear").IsShown());
+
+    Player().Click("corkscrew");
+    EXPECT_TRUE(Widget("unclear").IsShown());
+    Player().Click("bow"); // the hand is full
+    EXPECT_FALSE(GetApp().HasTask("task_probe"));
+    Player().Settle();
+    EXPECT_EQ(GetGameCursor().GetAttachment(), nullptr);
+    EXPECT_FALSE(Widget("unclear").IsShown());
+
+    Player().Click("bow");
+    EXPECT_TRUE(GetApp().HasTask("task_probe"));
+    Player().Settle();
+    const auto expectTaken = [] {
+        EXPECT_FALSE(Widget("bow").IsShown());
+        EXPECT_FALSE(Widget("unclear").IsShown());
+        EXPECT_TRUE(GetApp().HasTask("task_probe"));
+        ASSERT_THAT(Scene().GetObjects().stencils, testing::SizeIs(1));
+        EXPECT_EQ(Scene().GetObjects().stencils[0].inventoryWidget, "corkscrew");
+    };
+    expectTaken();
+    Player().Restart();
+    expectTaken();
+}
+
 // Any press counts while objects are listed, also one that finds something, and on Casual none is ever punished.
 TEST_F(Search, WildClickingIsPunishedWithAPauseButNotOnCasual)
 {
