@@ -38,10 +38,7 @@ WALKTHROUGH_STEP(SetLampFragment)
 
 WALKTHROUGH_STEP(SolveLamp)
 {
-    if (player.Skips())
-        player.SkipPuzzle();
-    else
-        ShiftStrips(player);
+    player.SkipOrSolve(ShiftStrips);
     player.WaitFor(Screen_1_11);
 }
 

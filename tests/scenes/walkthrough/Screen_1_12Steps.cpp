@@ -55,10 +55,7 @@ static void SortOnStands(Walker& player)
 
 WALKTHROUGH_STEP(SortHeads)
 {
-    if (player.Skips())
-        player.SkipPuzzle();
-    else
-        SortOnStands(player);
+    player.SkipOrSolve(SortOnStands);
     player.Settle();
 }
 

@@ -17,10 +17,7 @@ static void SwapHorses(Walker& player)
 
 WALKTHROUGH_STEP(UnlockPhone)
 {
-    if (player.Skips())
-        player.SkipPuzzle();
-    else
-        SwapHorses(player);
+    player.SkipOrSolve(SwapHorses);
     player.SkipTrailer();
 }
 

@@ -76,10 +76,7 @@ WALKTHROUGH_STEP(SetHoneycombPiece)
 
 WALKTHROUGH_STEP(SolveHoneycomb)
 {
-    if (player.Skips())
-        player.SkipPuzzle();
-    else
-        WallComb(player);
+    player.SkipOrSolve(WallComb);
     player.Settle();
 }
 

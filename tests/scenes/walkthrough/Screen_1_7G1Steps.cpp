@@ -18,10 +18,7 @@ static void SlideSymbols(Walker& player)
 
 WALKTHROUGH_STEP(SolveGateLock)
 {
-    if (player.Skips())
-        player.SkipPuzzle();
-    else
-        SlideSymbols(player);
+    player.SkipOrSolve(SlideSymbols);
     player.WaitFor(Screen_1_7);
 }
 

@@ -26,6 +26,21 @@ static void ClickSkullIn(Walker& player, Cell cell)
     player.Click("skull_" + std::to_string(piece % 10) + "_" + std::to_string(piece / 10));
 }
 
+static void SwapSkulls(Walker& player)
+{
+    // A selection that was left would swap with the first skull clicked.
+    if (const Cell selected{FieldOf(Screen_1_8G1, "m_iSelectedX") - 1, FieldOf(Screen_1_8G1, "m_iSelectedY") - 1};
+        selected.IsOnBoard())
+        ClickSkullIn(player, selected);
+    const std::optional<std::vector<SkullMove>> moves = SolveSkullMatrix(ReadSkullMatrix(player));
+    if (!moves)
+        player.GiveUp("no way to solve the skull door was found");
+    for (const SkullMove& move : *moves) {
+        ClickSkullIn(player, move.selected);
+        ClickSkullIn(player, move.clicked);
+    }
+}
+
 WALKTHROUGH_STEP(SetSkulls)
 {
     for (const char* skull : {"inventory_skull_g1_11", "inventory_skull2_1_13", "inventory_skull1_06h1"})
@@ -35,21 +50,7 @@ WALKTHROUGH_STEP(SetSkulls)
 // The door opens by itself and returns to the yard.
 WALKTHROUGH_STEP(SolveSkulls)
 {
-    if (player.Skips()) {
-        player.SkipPuzzle();
-    } else {
-        // A selection that was left would swap with the first skull clicked.
-        if (const Cell selected{FieldOf(Screen_1_8G1, "m_iSelectedX") - 1, FieldOf(Screen_1_8G1, "m_iSelectedY") - 1};
-            selected.IsOnBoard())
-            ClickSkullIn(player, selected);
-        const std::optional<std::vector<SkullMove>> moves = SolveSkullMatrix(ReadSkullMatrix(player));
-        if (!moves)
-            player.GiveUp("no way to solve the skull door was found");
-        for (const SkullMove& move : *moves) {
-            ClickSkullIn(player, move.selected);
-            ClickSkullIn(player, move.clicked);
-        }
-    }
+    player.SkipOrSolve(SwapSkulls);
     player.WaitFor(Screen_1_8);
 }
 

@@ -38,6 +38,13 @@ public:
 
     // A puzzle's step calls SkipPuzzle if so, and makes the moves otherwise.
     bool Skips() const { return m_Way.skips; }
+    void SkipOrSolve(void (*solve)(Walker& player))
+    {
+        if (Skips())
+            SkipPuzzle();
+        else
+            solve(*this);
+    }
     bool FollowsTutorial() const { return m_Way.difficulty == Difficulty::Casual; }
 
 private:
