@@ -1,19 +1,25 @@
-// The frame, on a game of two made-up scenes that borrow the first location's data.
+// The frame, on a game of two made-up scenes that borrow the first location's data, and on one that has no data.
 #include "scenes/common/Scene.h"
 
 #include "game/GameApp.h"
+#include "game/play/Inventory.h"
 #include "scenes/common/Lightning.h"
+#include "scenes/common/SceneTrailer.h"
 #include "tests/support/ScenePlayer.h"
 
+#include <gmock/gmock.h>
 #include <tinyxml.h>
 
 namespace Testing {
 namespace {
 
+using testing::AllOf;
+using testing::HasSubstr;
+
 constexpr TAnimationRef kFlash{"screen\\Screen1_01\\light.xml"};
 
-// The tool box opens a close-up whose pliers finish it, the hood leads to the other scene, and the road to a scene
-// that the game lacks.
+// The tool box opens a close-up whose pliers finish it, the hood leads to the other scene, the road to a scene that
+// the game lacks, and the roadside to a trailer.
 template <GameState kState, GameState kOther>
 class Yard final : public TScene {
 public:
@@ -26,7 +32,7 @@ private:
     void OnEnter() override
     {
         for (const char* target :
-             {"target_zoom_4", "zoom4_pliers", "target_hood", "target_screen_1_02", "target_noway"})
+             {"target_zoom_4", "zoom4_pliers", "target_hood", "target_screen_1_02", "target_noway", "target_zoom_2"})
             AddTargetObject(target, CursorKind::Hand);
         Restore();
         FadeIn();
@@ -42,6 +48,8 @@ private:
             TakeUp("target_noway", Carry::Forever);
             return m_Leave.Start(1);
         }
+        if (Is(target, "target_zoom_2"))
+            return m_Tale.Start();
         GoTo(Is(target, "target_hood") ? kOther : GameState::Screen_2_1);
     }
 
@@ -55,15 +63,21 @@ private:
     {
         saved.Field("m_bZoom1", m_Box.m_bOpen);
         saved.Field("m_iFollowUps", m_iFollowUps);
+        saved.Field("m_iTaleEnds", m_iTaleEnds);
+        // For the test to see.
+        bool isTaleRunning = m_Tale.IsRunning();
+        saved.Field("m_bTaleRunning", isTaleRunning);
     }
 
     int m_iFollowUps = 0;
+    int m_iTaleEnds = 0;
     const std::string m_strCloseAction = Numbered("CLOSE", int(kState));
     TCloseUp m_Box{*this,
                    {.layout = "screen\\Screen1_01\\zoom_4\\layout.xml",
                     .closeAction = m_strCloseAction,
                     .frame = ZoomFrameKind::Small}};
     TSceneTimer m_Leave{*this, [this] { GoTo(kOther); }};
+    TSceneTrailer m_Tale{*this, int(kState), "screen\\Trailer_1_01", [this] { ++m_iTaleEnds; }};
     TLightning m_Lightning{*this, {kFlash.GetFile()}};
 };
 
@@ -73,6 +87,52 @@ constexpr SceneFactory kYards[] = {
     {kFront, CreateScene<Yard<kFront, kBack>>},
     {kBack, CreateScene<Yard<kBack, kFront>>},
 };
+
+// A scene whose data lacks its layouts, its widgets and its animations.
+class Void final : public TScene {
+public:
+    Void()
+        : TScene({.state = Screen_1_3, .key = 103, .layout = "screen\\Nowhere\\layout.xml"})
+    {
+    }
+
+private:
+    void OnEnter() override
+    {
+        AddTargetObject("ghost", CursorKind::Hand);
+        Restore();
+        ++m_iVisits;
+        m_Box.Open();
+        m_Phantom.Play();
+        kWisp.Loop();
+        FadeIn();
+    }
+
+    void UpdateVisuals() override
+    {
+        ShowWhen({{"ghost", true}});
+        SparkleWhen({{"Particle_ghost", true}});
+    }
+
+    void OnTargetClick(hxWidget& /*target*/) override {}
+    bool MakeHint() override { return SpendHint("ghost"); }
+    bool HasWork(VisitedScenes& /*visited*/) override { return true; }
+
+    void ListSaved(TSavedState& saved) override
+    {
+        saved.Field("m_bZoom1", m_Box.m_bOpen);
+        saved.Animations(kWisp, m_Phantom);
+        saved.Field("m_iVisits", m_iVisits);
+    }
+
+    static constexpr TAnimationRef kWisp{"screen\\Nowhere\\wisp.xml"};
+    int m_iVisits = 0;
+    TSceneAnimation m_Phantom{"screen\\Nowhere\\phantom.xml", [] {}};
+    TCloseUp m_Box{*this,
+                   {.layout = "screen\\Nowhere\\zoom\\layout.xml", .closeAction = "VOID_CLOSE", .clipped = true}};
+};
+
+constexpr SceneFactory kVoid[] = {{Screen_1_3, CreateScene<Void>}};
 
 class SceneFrame : public testing::Test {
 protected:
@@ -145,6 +205,19 @@ TEST_F(SceneFrame, ATimedChangeOfSceneEmptiesTheCursor)
     EXPECT_TRUE(IsEmptyHanded());
 }
 
+TEST_F(SceneFrame, ATrailerStopsWhenItsSceneIsLeftAndDoesNotEnd)
+{
+    player.Click("target_zoom_2");
+    player.WaitUntil("the trailer", [] { return GetInventory().IsHudHidden(); });
+    ASSERT_TRUE(FlagOf(kFront, "m_bTaleRunning"));
+    ScenePlayer::JumpTo(kBack);
+    player.Settle();
+    EXPECT_FALSE(FlagOf(kFront, "m_bTaleRunning"));
+    ScenePlayer::JumpTo(kFront);
+    player.Wait(1000);
+    EXPECT_EQ(FieldOf(kFront, "m_iTaleEnds"), 0);
+}
+
 TEST_F(SceneFrame, ASavedElementWithoutItsInnerOneIsLikeAFirstVisit)
 {
     player.Click("target_hood");
@@ -168,6 +241,22 @@ TEST_F(SceneFrame, LightningStrikesFiveSecondsAfterEnteringAndThenWithinTen)
     ScenePlayer::JumpTo(kBack);
     EXPECT_NEAR(waitForFlash(), 5, 0.1);
     EXPECT_NEAR(waitForFlash(), 7.5, 2.6);
+}
+
+TEST(SceneFrameWithoutData, WhatTheDataLacksIsPassedOverAndTheRestIsSaved)
+{
+    TestPlayer player({.scenes = kVoid, .switches = "-screen103", .allowsMisses = true, .drawsEveryFrame = false});
+    player.StartNewGame(Difficulty::Casual);
+    ASSERT_EQ(GetCurrentState(), Screen_1_3);
+    EXPECT_THAT(player.Platform().GetSystem().debugText,
+                AllOf(HasSubstr("Missing layout: screen\\Nowhere\\layout.xml"), HasSubstr("Missing widget: ghost"),
+                      HasSubstr("Missing animation: screen\\Nowhere\\phantom.xml")));
+    EXPECT_EQ(ScenePlayer::AskForHint().point, std::nullopt);
+
+    player.Restart();
+    EXPECT_EQ(FieldOf(Screen_1_3, "m_iVisits"), 2);
+    EXPECT_TRUE(FlagOf(Screen_1_3, "m_bZoom1"));
+    player.ExitToMainMenu();
 }
 
 } // namespace
