@@ -1,3 +1,4 @@
+#include "framework/base/GameClock.h"
 #include "game/play/HintManager.h"
 #include "game/play/Inventory.h"
 #include "game/play/Play.h"
@@ -69,6 +70,12 @@ TEST(Screen_1_1G1, ASkipThatIsReadyStaysReadyAndEndsTheTutorial)
     player.LetTimePass(45);
     EXPECT_TRUE(player.TutorialText().starts_with("Press skip"));
 
+    player.GoBack(Screen_1_1);
+    player.Restart();
+    player.JumpTo(Screen_1_1G1);
+    player.Settle();
+    // Left again so soon after the start that the game clock has not yet come to the length of the wait.
+    ASSERT_LT(hxGetTime(), THintManager::GetSkipRechargeTime());
     player.GoBack(Screen_1_1);
     player.Restart();
     player.JumpTo(Screen_1_1G1);
