@@ -8,6 +8,7 @@ namespace Testing {
 namespace {
 
 constexpr const char* kPot = "inventory_flowerpot1_04_h1";
+constexpr TAnimationRef kFlame{"screen\\Screen1_04_h1\\fair2.xml"};
 
 auto CountMarkedObjects()
 {
@@ -24,11 +25,16 @@ TEST(Screen_1_4H1, TheHintsLeadThroughEveryChainToThePot)
 {
     ScenePlayer player(Screen_1_4H1, {.without = {Screen_1_4}});
     EXPECT_EQ(CountMarkedObjects(), 3);
+    EXPECT_EQ(player.SavedNames(), "m_CandleTaken m_CupTaken m_bCandleFired m_bStar1Set m_bStar2Set m_bStarPlace1Set "
+                                   "m_bStarPlace2Set m_bGobletActive m_iCurrentMessage corkscrew fair2 bottle fair");
     player.FindHiddenObjects();
     EXPECT_TRUE(player.Hints("corkscrew", kSpent));
-    player.Do({"corkscrew", "Target_Cork", "lighter", "Target_Candle"});
+    player.Do({"corkscrew", "Target_Cork", "lighter"});
+    player.Click("Target_Candle");
 
+    // The candle was still catching fire.
     player.Restart();
+    EXPECT_TRUE(kFlame.IsPlaying());
     EXPECT_EQ(CountMarkedObjects(), 2);
     player.Do("candle");
     EXPECT_FALSE(Widget("candle_fire").IsShown());
@@ -51,11 +57,19 @@ TEST(Screen_1_4H1, TheHardestDifficultyMarksNoObject)
     EXPECT_EQ(CountMarkedObjects(), 0);
 }
 
-TEST(Screen_1_4H1, AClickThatDoesNotTakeTheCandleLeavesItsFlame)
+TEST(Screen_1_4H1, AClickThatDoesNotTakeTheCandleOrTheGobletLeavesItsFlameOrItsWine)
 {
     ScenePlayer player(Screen_1_4H1);
-    player.Do({"lighter", "Target_Candle", "corkscrew", "candle"});
+    player.Do({"lighter", "Target_Candle", "corkscrew", "Target_Cork", "bottle", "Target_Goblet"});
+    // A star in hand keeps them from being taken.
+    player.Do({"star1a", "candle", "star1a", "goblet1"});
+    EXPECT_FALSE(FlagOf(Screen_1_4H1, "m_CandleTaken"));
+    EXPECT_FALSE(FlagOf(Screen_1_4H1, "m_CupTaken"));
     EXPECT_TRUE(Widget("candle_fire").IsShown());
+    EXPECT_TRUE(Widget("unclear").IsShown());
+    player.Do({"candle", "goblet1"});
+    EXPECT_FALSE(Widget("candle_fire").IsShown());
+    EXPECT_FALSE(Widget("unclear").IsShown());
 }
 
 TEST(Screen_1_4H1, LeavingWithTheRewardOnShowStillGivesIt)
