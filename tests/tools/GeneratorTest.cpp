@@ -1,6 +1,10 @@
 #include "tools/standin/Generator.h"
 
+#include "framework/base/Language.h"
+#include "framework/media/fonts/ImageFont.h"
+#include "tests/support/MediaRig.h"
 #include "tests/support/TempFolder.h"
+#include "tools/standin/Fonts.h"
 #include "tools/standin/Node.h"
 #include "tools/standin/Recipes.h"
 #include "tools/standin/RunFolder.h"
@@ -279,6 +283,23 @@ TEST_F(GeneratorTest, GathersTheItemsOfAllScenes)
 
     Describe("b", "Cellar: {items: {inventory_key: 🔑}}");
     EXPECT_THROW(Make(), DescriptionError);
+}
+
+// Korean and Japanese texts are UTF-8 and drawn as 16-bit characters; the others are bytes of their code page.
+TEST_F(GeneratorTest, EveryLanguageFindsTheLettersOfItsTexts)
+{
+    Testing::MediaRig rig;
+    for (const auto& [path, bytes] : MakeFonts())
+        rig.Write(path, bytes);
+    const auto width = [&](int language, std::string_view text) {
+        Fw::SetLanguage(language);
+        return Fw::ImageFont(rig, "fonts\\text.txt").StringWidth(text);
+    };
+    const int western = width(Fw::kLanguageEnglish, "\x85\x80\x92\x97\xE9");
+    EXPECT_GT(western, width(Fw::kLanguageEnglish, "\xE9"));
+    for (const int language : {Fw::kLanguageKorean, Fw::kLanguageJapanese})
+        EXPECT_EQ(width(language, "…€’—é"), western) << language;
+    Fw::SetLanguage(Fw::kLanguageEnglish);
 }
 
 } // namespace
