@@ -32,9 +32,13 @@ constexpr uint32_t kReachPatience = 10'000;
 constexpr TPoint kMiddle{512, 384};
 constexpr TPoint kOnInventory{512, 740};
 
+// The player aims in game coordinates, which are the window's only while it shows the game unscaled.
 Os::Point ToWindow(TPoint point)
 {
-    return {point.x + hxGetScreenMarginX(), point.y};
+    const TPoint inWindow{point.x + hxGetScreenMarginX(), point.y};
+    if (GetApp().GetWidgetManager().RemapMouse(inWindow) != inWindow)
+        throw PlayerStuck("the window shows the game scaled, so the player cannot aim: give the desktop room for it");
+    return {inWindow.x, inWindow.y};
 }
 
 // The part of the widget's rectangle that lies in the window, in game coordinates.
