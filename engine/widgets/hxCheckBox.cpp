@@ -31,5 +31,5 @@ void hxCheckBox::Draw(Fw::Graphics& g)
     hxSetTint(g, m_Color);
     m_pCheckedImage = gHxResourceCache->GetImage(m_strCheckedImage);
     m_pUncheckedImage = gHxResourceCache->GetImage(m_strUncheckedImage);
-    Checkbox::Draw(g);
+    Checkbox::Draw(g); // NOLINT(bugprone-parent-virtual-call): past the flash and frame, as said above
 }

@@ -78,7 +78,7 @@ hxListWidget::hxListWidget(const hxWidgetDesc& desc)
 void hxListWidget::Draw(Fw::Graphics& g)
 {
     DrawContentAndFlash(g);
-    ListWidget::Draw(g);
+    ListWidget::Draw(g); // NOLINT(bugprone-parent-virtual-call): the flash is drawn above already
     DeferSelectionFrame();
 }
 

@@ -42,6 +42,7 @@ void hxSlider::MouseDrag(int x, int y)
 // The stock slider handles a press right here. Sending it on to MouseDown, as other widgets do, lets the editor hear.
 void hxSlider::MouseDownClicks(int x, int y, int clickCode)
 {
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): past the stock slider, as said above
     Widget::MouseDownClicks(x, y, clickCode);
 }
 

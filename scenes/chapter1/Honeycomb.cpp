@@ -81,6 +81,7 @@ std::vector<Footprint> Lay(int piece, int anchor)
     const Place shift = CellRowColumn(anchor) - CellRowColumn(shape.front().cell);
 
     std::vector<Footprint> footprints;
+    footprints.reserve(shape.size());
     for (const auto& [cell, sides] : shape)
         footprints.push_back({CellRowColumn(cell) + shift, sides});
     return footprints;

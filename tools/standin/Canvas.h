@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-struct _cairo;
+struct _cairo; // NOLINT(bugprone-reserved-identifier): the library's own name for its context
 
 namespace StandIn {
 

@@ -16,7 +16,11 @@ struct Colour {
     static Colour Read(const Node& node, Colour fallback);
 
     double Channel(int shift) const { return (argb >> shift & 0xFF) / 255.0; }
-    constexpr Colour WithAlpha(double alpha) const { return {uint32_t(alpha * 255 + 0.5) << 24 | (argb & 0xFFFFFF)}; }
+    // An alpha is never negative, so adding a half rounds it.
+    constexpr Colour WithAlpha(double alpha) const
+    {
+        return {uint32_t(alpha * 255 + 0.5) << 24 | (argb & 0xFFFFFF)}; // NOLINT(bugprone-incorrect-roundings)
+    }
     // As the value of a property.
     std::string ToText() const;
 };

@@ -16,6 +16,7 @@ constexpr int kWideLanguages[] = {5, 6};
 constexpr int kColumns = 16;
 constexpr int kFirstCode = 0x20;
 constexpr int kCodes = 0x100 - kFirstCode;
+constexpr int kRows = kCodes / kColumns;
 constexpr int kOverhang = 3; // room on either side for a letter that leans out of its advance
 
 // In that encoding; empty for a code that the page leaves free.
@@ -28,7 +29,7 @@ std::string LetterOf(int code, const std::string& codePage, const char* encoding
     size_t inLeft = 1;
     size_t outLeft = sizeof to;
     const iconv_t converter = iconv_open(encoding, codePage.c_str());
-    if (converter == iconv_t(-1))
+    if (converter == iconv_t(-1)) // NOLINT(performance-no-int-to-ptr): how the library says that it failed
         throw std::runtime_error("The system does not know the code page " + codePage);
     iconv(converter, &in, &inLeft, &out, &outLeft);
     iconv_close(converter);
@@ -56,7 +57,7 @@ struct Sheet {
 Sheet DrawLetters(const Font& font, const std::string& codePage, Files& files)
 {
     const int cellWidth = int(font.face.size * 1.3) + 2 * kOverhang;
-    Canvas canvas({double(cellWidth * kColumns), double(font.LineHeight() * (kCodes / kColumns))});
+    Canvas canvas({double(cellWidth * kColumns), double(font.LineHeight() * kRows)});
     std::ostringstream widths, rects;
     for (int index = 0; index < kCodes; ++index) {
         const std::string letter = LetterOf(kFirstCode + index, codePage);

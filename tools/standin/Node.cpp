@@ -145,6 +145,7 @@ std::vector<double> Node::Numbers(size_t count) const
     if (kind != Kind::List || children.size() != count)
         Fail("a list of " + std::to_string(count) + " numbers is expected");
     std::vector<double> numbers;
+    numbers.reserve(children.size());
     for (const Node& item : children)
         numbers.push_back(item.Number());
     return numbers;

@@ -19,6 +19,7 @@ Point HexagonCorner(Point centre, double radius, int corner)
 std::vector<Point> Hexagon(Point centre, double radius)
 {
     std::vector<Point> corners;
+    corners.reserve(6);
     for (int corner = 0; corner < 6; ++corner)
         corners.push_back(HexagonCorner(centre, radius, corner));
     return corners;
