@@ -134,6 +134,52 @@ private:
 
 constexpr SceneFactory kVoid[] = {{Screen_1_3, CreateScene<Void>}};
 
+// A porch whose hood sends the player back to the front yard two seconds later.
+class Porch : public TScene {
+public:
+    Porch(GameState state, bool forgetsPendingReturn)
+        : TScene({.state = state,
+                  .key = int(state),
+                  .layout = "screen\\Screen1_01\\layout.xml",
+                  .parent = Screen_1_1,
+                  .forgetsPendingReturn = forgetsPendingReturn})
+    {
+    }
+
+private:
+    void OnEnter() override
+    {
+        AddTargetObject("target_hood", CursorKind::Hand);
+        Restore();
+        FadeIn();
+    }
+
+    void OnTargetClick(hxWidget& /*target*/) override { ReturnAfter(2); }
+    bool MakeHint() override { return HintNothingToDo(); }
+    bool HasWork(VisitedScenes& /*visited*/) override { return false; }
+};
+
+struct MindfulPorch final : Porch {
+    MindfulPorch()
+        : Porch(Screen_1_3, false)
+    {
+    }
+};
+
+struct ForgetfulPorch final : Porch {
+    ForgetfulPorch()
+        : Porch(Screen_1_4, true)
+    {
+    }
+};
+
+constexpr SceneFactory kPorches[] = {
+    {Screen_1_1, CreateScene<Yard<Screen_1_1, Screen_1_2>>},
+    {Screen_1_2, CreateScene<Yard<Screen_1_2, Screen_1_1>>},
+    {Screen_1_3, CreateScene<MindfulPorch>},
+    {Screen_1_4, CreateScene<ForgetfulPorch>},
+};
+
 class SceneFrame : public testing::Test {
 protected:
     SceneFrame() { player.StartNewGame(Difficulty::Casual); }
@@ -241,6 +287,23 @@ TEST_F(SceneFrame, LightningStrikesFiveSecondsAfterEnteringAndThenWithinTen)
     ScenePlayer::JumpTo(kBack);
     EXPECT_NEAR(waitForFlash(), 5, 0.1);
     EXPECT_NEAR(waitForFlash(), 7.5, 2.6);
+}
+
+TEST(SceneFrameReturns, AReturnLeftPendingSendsThePlayerBackOnTheNextVisitUnlessTheSceneForgetsIt)
+{
+    TestPlayer player({.scenes = kPorches, .switches = "-screen103", .drawsEveryFrame = false});
+    player.StartNewGame(Difficulty::Casual);
+    for (const GameState porch : {Screen_1_3, Screen_1_4}) {
+        ScenePlayer::JumpTo(porch);
+        player.Settle();
+        player.Click("target_hood");
+        ScenePlayer::JumpTo(Screen_1_2);
+        player.Wait(3000);
+        ScenePlayer::JumpTo(porch);
+        player.Wait(1500);
+        player.Settle();
+        EXPECT_EQ(GetCurrentState(), porch == Screen_1_3 ? Screen_1_1 : porch);
+    }
 }
 
 TEST(SceneFrameWithoutData, WhatTheDataLacksIsPassedOverAndTheRestIsSaved)
