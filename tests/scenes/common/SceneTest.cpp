@@ -88,6 +88,33 @@ constexpr SceneFactory kYards[] = {
     {kBack, CreateScene<Yard<kBack, kFront>>},
 };
 
+// Lightning whose first flash is due from the making of the scene, and whose moment due waits while it is not shown.
+class Storm final : public TScene {
+public:
+    Storm()
+        : TScene({.state = kFront, .key = 101, .layout = "screen\\Screen1_01\\layout.xml"})
+    {
+    }
+
+private:
+    void OnEnter() override
+    {
+        AddTargetObject("target_hood", CursorKind::Hand);
+        Restore();
+        FadeIn();
+    }
+    void OnTargetClick(hxWidget& /*target*/) override { GoTo(kBack); }
+    bool MakeHint() override { return HintNothingToDo(); }
+    bool HasWork(VisitedScenes& /*visited*/) override { return false; }
+
+    TLightning m_Lightning{*this, {kFlash.GetFile()}, {.shortest = 10, .longest = 30, .first = {}, .thunder = false}};
+};
+
+constexpr SceneFactory kStormyYards[] = {
+    {kFront, CreateScene<Storm>},
+    {kBack, CreateScene<Yard<kBack, kFront>>},
+};
+
 // A scene whose data lacks its layouts, its widgets and its animations.
 class Void final : public TScene {
 public:
@@ -304,6 +331,47 @@ TEST(SceneFrameReturns, AReturnLeftPendingSendsThePlayerBackOnTheNextVisitUnless
         player.Settle();
         EXPECT_EQ(GetCurrentState(), porch == Screen_1_3 ? Screen_1_1 : porch);
     }
+}
+
+TEST(SceneFrameLightning, ADueTimeKeptOverVisitsFlashesAtOnceWhenItHasPassedAndNotBefore)
+{
+    TestPlayer player{{.scenes = kStormyYards, .switches = "-screen102", .drawsEveryFrame = false}};
+    player.StartNewGame(Difficulty::Casual);
+    const auto enterStorm = [&player] {
+        player.Click("target_hood");
+        player.WaitUntil("the stormy yard", [] { return GetCurrentState() == kFront; });
+    };
+    // The first flash was due when the game began.
+    enterStorm();
+    player.WaitUntil(
+        "a flash on entering", [] { return kFlash.IsPlaying(); }, 100);
+    float last = hxGetTime();
+    const auto waitForFlash = [&] {
+        player.Settle();
+        player.WaitUntil(
+            "a flash", [] { return kFlash.IsPlaying(); }, 40'000);
+        const float pause = hxGetTime() - last;
+        last = hxGetTime();
+        return pause;
+    };
+    for (int flash = 0; flash < 3; ++flash)
+        EXPECT_NEAR(waitForFlash(), 20, 10.1);
+
+    // Away for a moment: the next flash keeps its moment.
+    player.Settle();
+    player.Click("target_hood");
+    player.WaitFor(kBack);
+    enterStorm();
+    EXPECT_NEAR(waitForFlash(), 20, 10.1);
+
+    // Away for longer than any pause: it flashes on the first update.
+    player.Settle();
+    player.Click("target_hood");
+    player.WaitFor(kBack);
+    player.Wait(31'000);
+    enterStorm();
+    player.WaitUntil(
+        "a flash on entering", [] { return kFlash.IsPlaying(); }, 100);
 }
 
 TEST(SceneFrameWithoutData, WhatTheDataLacksIsPassedOverAndTheRestIsSaved)
