@@ -17,7 +17,12 @@ constexpr float kReturnDelay = 2;
 class TScreen_2_3H1 final : public TSearchScene {
 public:
     TScreen_2_3H1()
-        : TSearchScene({.state = Screen_2_3H1, .key = 2031, .layout = "Screen\\Screen2_03_H1\\layout.xml", .parent = Screen_2_3})
+        : TSearchScene({.state = Screen_2_3H1,
+                        .key = 2031,
+                        .layout = "Screen\\Screen2_03_H1\\layout.xml",
+                        .parent = Screen_2_3,
+                        // The reward may be taken as the player leaves, which starts the return all the same.
+                        .forgetsPendingReturn = true})
     {
     }
 
