@@ -2,6 +2,7 @@
 // and give a leaf and the key of the library's box.
 #include "framework/base/hxDampedValue.h"
 #include "scenes/chapters2_3/SkullShafts.h"
+#include "scenes/common/CarriedPieces.h"
 #include "scenes/common/MiniGame.h"
 #include "scenes/common/SpringStep.h"
 
@@ -19,11 +20,6 @@ constexpr float kStiffness = 10;
 constexpr float kReturnDelay = 2;
 
 constexpr TAnimationRef kOpen{"screen\\Screen2_07g2\\open.xml"};
-
-std::string SkullName(int skull)
-{
-    return Numbered("skull", skull);
-}
 
 class TScreen_2_7G2 final : public TMiniGame {
 public:
@@ -66,7 +62,7 @@ private:
             hxDampedValue& spring = m_SkullY[skull - 1];
             const TPoint place = PlaceOf(skull);
             spring.SetTarget(float(place.y));
-            Widget(SkullName(skull)).SetInt("Left", place.x).SetFloat("Top", spring.GetValue());
+            Widget(m_Skulls.Name(skull)).SetInt("Left", place.x).SetFloat("Top", spring.GetValue());
         }
     }
 
@@ -76,7 +72,7 @@ private:
         for (int shaft = 0; shaft < SkullShafts::kShaftCount; ++shaft) {
             int y = kBaseLine;
             for (const int below : m_Shafts.GetStacks()[shaft]) {
-                const TWidgetRef widget = Widget(SkullName(below));
+                const TWidgetRef widget = Widget(m_Skulls.Name(below));
                 y -= widget.GetInt("Height") - kOverlaps[below - 1];
                 if (below == skull)
                     return {kShaftCentres[shaft] - widget.GetInt("Width") / 2, y};
@@ -101,20 +97,20 @@ private:
         RemoveSkullTargets();
         for (int shaft = 0; shaft < SkullShafts::kShaftCount; ++shaft) {
             if (const std::optional<int> top = m_Shafts.TopOf(shaft))
-                AddTargetObject(SkullName(*top), CursorKind::Hand);
+                AddTargetObject(m_Skulls.Name(*top), CursorKind::Hand);
         }
     }
 
     void RemoveSkullTargets()
     {
         for (int skull = 1; skull <= SkullShafts::kSkullCount; ++skull)
-            RemoveTargetObject(SkullName(skull));
+            RemoveTargetObject(m_Skulls.Name(skull));
     }
 
     // The shafts lie over the skulls, and let the clicks through to them while nothing is held.
     void OnUpdate() override
     {
-        if (HeldSkull())
+        if (m_Skulls.Held())
             SetShaftsClickable(true);
         else if (IsEmptyHanded())
             SetShaftsClickable(false);
@@ -127,23 +123,14 @@ private:
             Widget("Target_wire", shaft).SetClickable(clickable);
     }
 
-    // Only the skulls of this puzzle: an item of the inventory may be named like one.
-    static std::optional<int> HeldSkull()
-    {
-        const std::optional<int> skull = NumberAfter(HeldName(), "skull");
-        if (!skull || *skull < 1 || *skull > SkullShafts::kSkullCount || HeldName() != SkullName(*skull))
-            return std::nullopt;
-        return skull;
-    }
-
     // The puzzle
 
     void OnTargetClick(hxWidget& target) override
     {
         if (Is(target, "Target_Back"))
             return ReturnToParent();
-        if (NumberAfter(NameOf(target), "skull"))
-            return TakeUp(NameOf(target));
+        if (const std::optional<int> skull = m_Skulls.NumberOf(NameOf(target)))
+            return m_Skulls.PickUp(*skull);
         if (Is(target, "list"))
             return Remark(LOC_GET_STRING("Hm, there is some code. I'd better write it down just in case..."));
         if (const std::optional<int> shaft = NumberAfter(NameOf(target), "Target_wire"))
@@ -155,7 +142,8 @@ private:
     {
         if (IsEmptyHanded())
             return Remark("");
-        const std::optional<int> skull = HeldSkull();
+        // Only the skulls of this puzzle: an item of the inventory may be named like one.
+        const std::optional<int> skull = m_Skulls.Held();
         if (!skull)
             return;
         if (!m_Shafts.CanPlace(*skull, shaft))
@@ -164,7 +152,7 @@ private:
             return;
         RefreshSkullTargets();
         m_SkullY[*skull - 1].SetValue(kDropHeight);
-        LetGo();
+        TCarriedPieces::Drop();
         Refresh();
         if (m_Shafts.IsSolved())
             OnPuzzleSolved();
@@ -248,6 +236,7 @@ private:
         }
     }
 
+    const TCarriedPieces m_Skulls{"skull", 1, SkullShafts::kSkullCount};
     SkullShafts m_Shafts = SkullShafts::AtStart();
     std::array<hxDampedValue, SkullShafts::kSkullCount> m_SkullY; // the "Top" of each skull
     bool m_bLeafTaken = false;
