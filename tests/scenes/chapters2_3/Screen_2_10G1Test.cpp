@@ -156,6 +156,24 @@ TEST(Screen_2_10G1, ARestartKeepsTheTableAndTheWaitButNotTheSelection)
     // A card click selects anew.
     player.Click("taro2_3");
     EXPECT_TRUE(Widget("light").IsShown());
+
+    // Nor is it kept on a return without a restart, and neither is a turn.
+    player.GoBack(Screen_2_10);
+    ScenePlayer::JumpTo(Screen_2_10G1);
+    player.Settle();
+    EXPECT_FALSE(Widget("light").IsShown());
+    player.Click("taro2_3");
+    EXPECT_TRUE(Widget("light").IsShown());
+    player.Click("taro3_2");
+    player.Wait(300);
+    ScenePlayer::JumpTo(Screen_2_10);
+    player.Settle();
+    ScenePlayer::JumpTo(Screen_2_10G1);
+    player.Settle();
+    EXPECT_TRUE(LiesIn("taro2_3", 2, 3));
+    EXPECT_EQ(Widget("taro2_3").GetInt("zOrder"), 40);
+    player.Click("taro1_2");
+    EXPECT_TRUE(Widget("light").IsShown());
 }
 
 TEST(Screen_2_10G1, ADamagedTableGivesTheStartOrWhenSolvedTheSolvedOne)
