@@ -1,3 +1,4 @@
+#include "framework/base/GameClock.h"
 #include "game/play/HintManager.h"
 #include "game/play/InGameMenu.h"
 #include "game/play/Play.h"
@@ -230,6 +231,22 @@ TEST(Screen_2_10G1, TheSkipStopsATurnAndLeavesTheHighlight)
         EXPECT_EQ(Widget("light").GetFloat("Left"), kCellLeft[1] - 10);
         player.ClickAt({900, 500}, Button::Right);
         EXPECT_FALSE(Widget("light").IsShown());
+    }
+    {
+        // Ready, and left again so soon after a restart that the game clock is short of the wait.
+        ScenePlayer player(Screen_2_10G1, {.without = {Screen_2_10}});
+        player.LetTimePass(uint32_t(THintManager::GetSkipRechargeTime()));
+        player.GoBack(Screen_2_10);
+        player.Restart();
+        ScenePlayer::JumpTo(Screen_2_10G1);
+        player.Settle();
+        ASSERT_LT(hxGetTime(), THintManager::GetSkipRechargeTime());
+        player.GoBack(Screen_2_10);
+        player.Restart();
+        ScenePlayer::JumpTo(Screen_2_10G1);
+        player.Settle();
+        player.Click("GAMEMENU_hint_skip");
+        EXPECT_EQ(ProgressOf(Screen_2_10G1), 1);
     }
 }
 
