@@ -250,5 +250,18 @@ TEST(Screen_2_10G1, TheSkipStopsATurnAndLeavesTheHighlight)
     }
 }
 
+TEST(Screen_2_10G1, AReturnCutShortByLeavingIsNotDueOnTheNextVisit)
+{
+    ScenePlayer player(Screen_2_10G1, {.without = {Screen_2_10}});
+    player.SkipPuzzle();
+    player.Settle();
+    player.Do("puzzle2_02");
+    player.Go("Target_Back", Screen_2_10);
+    ScenePlayer::JumpTo(Screen_2_10G1);
+    player.Settle();
+    player.Wait(3000);
+    EXPECT_EQ(GetCurrentState(), Screen_2_10G1);
+}
+
 } // namespace
 } // namespace Testing
