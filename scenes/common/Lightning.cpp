@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr float kShortestPause = 5;
-constexpr float kLongestPause = 10;
 constexpr float kThunderChance = 0.8f;
 
 template <class Choices>
@@ -18,22 +16,26 @@ auto PickAtRandom(const Choices& choices)
 
 } // namespace
 
-TLightning::TLightning(TScene& scene, std::vector<std::string_view> flashes)
+TLightning::TLightning(TScene& scene, std::vector<std::string_view> flashes, LightningPace pace)
     : TSceneFeature(scene)
     , m_vFlashes(std::move(flashes))
+    , m_Pace(pace)
     , m_NextFlash(scene, {this, &TLightning::Flash})
 {
 }
 
 void TLightning::OnEnter()
 {
-    m_NextFlash.Start(kShortestPause);
+    if (!m_Pace.keepsTimeAcrossVisits)
+        m_NextFlash.Start(m_Pace.shortest);
+    else if (!m_NextFlash.IsRunning())
+        m_NextFlash.Start(0);
 }
 
 void TLightning::Flash()
 {
     TAnimationRef(PickAtRandom(m_vFlashes)).Play();
-    if (hxRandom() < kThunderChance)
+    if (m_Pace.thunder && hxRandom() < kThunderChance)
         PlaySound(PickAtRandom(kThunderclaps));
-    m_NextFlash.Start(kShortestPause + hxRandom() * (kLongestPause - kShortestPause));
+    m_NextFlash.Start(m_Pace.shortest + hxRandom() * (m_Pace.longest - m_Pace.shortest));
 }

@@ -17,6 +17,13 @@ using testing::AllOf;
 using testing::HasSubstr;
 
 constexpr TAnimationRef kFlash{"screen\\Screen1_01\\light.xml"};
+// The front yard's storm keeps its own time.
+LightningPace PaceOf(GameState yard)
+{
+    if (yard != Screen_1_1)
+        return {};
+    return {.shortest = 10, .longest = 30, .thunder = false, .keepsTimeAcrossVisits = true};
+}
 
 // The tool box opens a close-up whose pliers finish it, the hood leads to the other scene, the road to a scene that
 // the game lacks, and the roadside to a trailer.
@@ -78,7 +85,7 @@ private:
                     .frame = ZoomFrameKind::Small}};
     TSceneTimer m_Leave{*this, [this] { GoTo(kOther); }};
     TSceneTrailer m_Tale{*this, int(kState), "screen\\Trailer_1_01", [this] { ++m_iTaleEnds; }};
-    TLightning m_Lightning{*this, {kFlash.GetFile()}};
+    TLightning m_Lightning{*this, {kFlash.GetFile()}, PaceOf(kState)};
 };
 
 constexpr GameState kFront = Screen_1_1;
@@ -241,6 +248,21 @@ TEST_F(SceneFrame, LightningStrikesFiveSecondsAfterEnteringAndThenWithinTen)
     ScenePlayer::JumpTo(kBack);
     EXPECT_NEAR(waitForFlash(), 5, 0.1);
     EXPECT_NEAR(waitForFlash(), 7.5, 2.6);
+}
+
+TEST_F(SceneFrame, LightningAtItsOwnPaceIsDueWhenItWasDueHoweverLongThePlayerWasAway)
+{
+    const auto waitForFlash = [this] {
+        const float start = hxGetTime();
+        player.WaitUntil("a flash", [] { return kFlash.IsPlaying(); });
+        return hxGetTime() - start;
+    };
+    ScenePlayer::JumpTo(kBack);
+    player.Wait(31'000);
+    ScenePlayer::JumpTo(kFront);
+    EXPECT_LT(waitForFlash(), 0.2);
+    player.WaitUntil("its end", [] { return !kFlash.IsPlaying(); });
+    EXPECT_NEAR(waitForFlash(), 20, 10.1);
 }
 
 TEST(SceneFrameWithoutData, WhatTheDataLacksIsPassedOverAndTheRestIsSaved)
