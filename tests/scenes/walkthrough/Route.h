@@ -72,12 +72,14 @@ inline constexpr Stop kRoute[] = {
 // The route ends beyond the door of the mansion, where the next chapter begins.
 inline constexpr GameState kRouteEnd = Screen_2_1;
 
-// The scenes form a tree, so there is one way between any two.
+// The exits between scenes, each with its way back. Many open only as the story goes on, so each says when it is there
+// by what the game holds; the player plans over those that are open and goes by the shortest way.
 struct Passage {
     GameState from;
     std::string_view exit;
     GameState to;
-    std::string_view wayBack;
+    std::string_view wayBack;   // none when the way back is another passage, or there is none
+    bool (*isOpen)() = nullptr; // always, when none
 };
 
 inline constexpr Passage kPassages[] = {

@@ -4,11 +4,15 @@
 #include "game/play/HintManager.h"
 #include "game/play/Play.h"
 #include "scenes/SceneTable.h"
+#include "scenes/common/Scene.h"
 #include "tests/scenes/walkthrough/Route.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/TempFolder.h"
 
+#include <deque>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <span>
 
 namespace Testing {
@@ -19,12 +23,6 @@ constexpr Way kWithTutorialAndSkips{.difficulty = Difficulty::Casual, .skips = t
 constexpr Way kByMovesAlone{.difficulty = Difficulty::Professional};
 constexpr Way kWithRestarts{.difficulty = Difficulty::Advanced, .restartsAfterEachStep = true};
 
-const Passage* FindPassageInto(GameState scene)
-{
-    const Passage* passage = std::ranges::find(kPassages, scene, &Passage::to);
-    return passage != std::end(kPassages) ? passage : nullptr;
-}
-
 // A widget that is missing fails the test when the run ends.
 void CheckHint(Walker& player)
 {
@@ -34,20 +32,63 @@ void CheckHint(Walker& player)
     EXPECT_TRUE(!point || kScreen.Contains(*point)) << "the hint points at " << point->x << ", " << point->y;
 }
 
-// Towards the scene if it lies beyond this one, and back otherwise.
+// One way out of a scene, as the player takes it.
+struct Exit {
+    GameState from;
+    std::string_view widget;
+    GameState to;
+    bool (*isOpen)() = nullptr;
+};
+
+std::vector<Exit> ListExits()
+{
+    std::vector<Exit> exits;
+    for (const Passage& passage : kPassages) {
+        exits.push_back({passage.from, passage.exit, passage.to, passage.isOpen});
+        if (!passage.wayBack.empty())
+            exits.push_back({passage.to, passage.wayBack, passage.from});
+    }
+    return exits;
+}
+
+// The table says it of every scene; the scene at hand also shows it, as its exit is a target or is not.
+bool IsOpen(const Exit& exit)
+{
+    if (exit.isOpen && !exit.isOpen())
+        return false;
+    return exit.from != GetCurrentState() || FindScene(exit.from)->HasTargetObject(exit.widget);
+}
+
+// The first exit of a shortest way through exits that are open, or none when the scene lies beyond reach.
+std::optional<Exit> FindFirstExit(GameState goal)
+{
+    static const std::vector<Exit> kExits = ListExits();
+    const GameState start = GetCurrentState();
+    std::map<GameState, std::optional<Exit>> firstExitTo{{start, std::nullopt}};
+    std::deque<GameState> reached{start};
+    while (!reached.empty()) {
+        const GameState scene = reached.front();
+        reached.pop_front();
+        if (scene == goal)
+            return firstExitTo[goal];
+        for (const Exit& exit : kExits) {
+            if (exit.from != scene || firstExitTo.contains(exit.to) || !IsOpen(exit))
+                continue;
+            firstExitTo[exit.to] = scene == start ? exit : firstExitTo[scene];
+            reached.push_back(exit.to);
+        }
+    }
+    return std::nullopt;
+}
+
 void TakeOnePassage(Walker& player, GameState scene)
 {
-    const Passage* onwards = FindPassageInto(scene);
-    while (onwards && onwards->from != GetCurrentState())
-        onwards = FindPassageInto(onwards->from);
-    const Passage* back = FindPassageInto(GetCurrentState());
-    if (!onwards && !back)
-        player.GiveUp("no way is known to " + GetStateName(scene));
-
-    const std::string_view exit = onwards ? onwards->exit : back->wayBack;
-    if (player.IsCloseUpOpen() && !player.CanClick(exit))
+    const std::optional<Exit> exit = FindFirstExit(scene);
+    if (!exit)
+        player.GiveUp("no open way is known to " + GetStateName(scene));
+    if (player.IsCloseUpOpen() && !player.CanClick(exit->widget))
         player.CloseCloseUp();
-    player.Go(exit, onwards ? onwards->to : back->from);
+    player.Go(exit->widget, exit->to);
 }
 
 // What must be alike at the end, whichever the way.
