@@ -125,7 +125,7 @@ private:
     TSceneAnimation m_DoorOpens{"screen\\Screen3_4\\zoom1\\open.xml", [this] { OnDoorOpen(); }};
     TLightning m_Lightning{*this,
                            {"screen\\Screen3_4\\lighting3.xml"},
-                           {.shortest = 10, .longest = 30, .thunder = false, .keepsTimeAcrossVisits = true}};
+                           {.shortest = 10, .longest = 30, .first = std::nullopt, .thunder = false}};
 
     TCloseUp m_Door{*this,
                     {.layout = "screen\\Screen3_4\\zoom1\\layout.xml",

@@ -105,7 +105,7 @@ private:
     TSceneTrailer m_Trailer{*this, 3050, "screen\\Trailer_3_5", [this] { OnTrailerEnd(); }};
     TLightning m_Lightning{*this,
                            {"screen\\Screen3_5\\lightning_1.xml", "screen\\Screen3_5\\lightning_2.xml", "screen\\Screen3_5\\lightning_3.xml"},
-                           {.shortest = 5, .longest = 15, .thunder = false, .keepsTimeAcrossVisits = true}};
+                           {.shortest = 5, .longest = 15, .first = std::nullopt, .thunder = false}};
 };
 
 } // namespace

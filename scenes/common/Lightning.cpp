@@ -16,26 +16,26 @@ auto PickAtRandom(const Choices& choices)
 
 } // namespace
 
-TLightning::TLightning(TScene& scene, std::vector<std::string_view> flashes, LightningPace pace)
+TLightning::TLightning(TScene& scene, std::vector<std::string_view> flashes, LightningTiming timing)
     : TSceneFeature(scene)
     , m_vFlashes(std::move(flashes))
-    , m_Pace(pace)
+    , m_Timing(timing)
     , m_NextFlash(scene, {this, &TLightning::Flash})
 {
+    if (!m_Timing.first)
+        m_NextFlash.Start(0);
 }
 
 void TLightning::OnEnter()
 {
-    if (!m_Pace.keepsTimeAcrossVisits)
-        m_NextFlash.Start(m_Pace.shortest);
-    else if (!m_NextFlash.IsRunning())
-        m_NextFlash.Start(0);
+    if (m_Timing.first)
+        m_NextFlash.Start(*m_Timing.first);
 }
 
 void TLightning::Flash()
 {
     TAnimationRef(PickAtRandom(m_vFlashes)).Play();
-    if (m_Pace.thunder && hxRandom() < kThunderChance)
+    if (m_Timing.thunder && hxRandom() < kThunderChance)
         PlaySound(PickAtRandom(kThunderclaps));
-    m_NextFlash.Start(m_Pace.shortest + hxRandom() * (m_Pace.longest - m_Pace.shortest));
+    m_NextFlash.Start(m_Timing.shortest + hxRandom() * (m_Timing.longest - m_Timing.shortest));
 }

@@ -56,6 +56,8 @@ TScene::TScene(SceneInfo info)
 
 void TScene::Enter()
 {
+    if (m_Info.forgetsPendingReturn)
+        m_ReturnTimer.Stop();
     LoadLayouts();
     BindManagers();
     for (TSceneFeature* feature : m_vFeatures)

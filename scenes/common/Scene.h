@@ -37,6 +37,9 @@ struct SceneInfo {
     bool listsPictures = false;
     std::string_view element;            // in the saved game, unless it is named after the scene
     bool completionSetsProgress = false; // to 1, when the last hidden object is found
+    // A return to the parent that was still pending when the player left is dropped at the next visit, rather than
+    // sending the player straight back.
+    bool forgetsPendingReturn = false;
 };
 
 // The dark noises of all scenes, over a loop.

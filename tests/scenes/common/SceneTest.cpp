@@ -17,13 +17,6 @@ using testing::AllOf;
 using testing::HasSubstr;
 
 constexpr TAnimationRef kFlash{"screen\\Screen1_01\\light.xml"};
-// The front yard's storm keeps its own time.
-LightningPace PaceOf(GameState yard)
-{
-    if (yard != Screen_1_1)
-        return {};
-    return {.shortest = 10, .longest = 30, .thunder = false, .keepsTimeAcrossVisits = true};
-}
 
 // The tool box opens a close-up whose pliers finish it, the hood leads to the other scene, the road to a scene that
 // the game lacks, and the roadside to a trailer.
@@ -85,13 +78,40 @@ private:
                     .frame = ZoomFrameKind::Small}};
     TSceneTimer m_Leave{*this, [this] { GoTo(kOther); }};
     TSceneTrailer m_Tale{*this, int(kState), "screen\\Trailer_1_01", [this] { ++m_iTaleEnds; }};
-    TLightning m_Lightning{*this, {kFlash.GetFile()}, PaceOf(kState)};
+    TLightning m_Lightning{*this, {kFlash.GetFile()}};
 };
 
 constexpr GameState kFront = Screen_1_1;
 constexpr GameState kBack = Screen_1_2;
 constexpr SceneFactory kYards[] = {
     {kFront, CreateScene<Yard<kFront, kBack>>},
+    {kBack, CreateScene<Yard<kBack, kFront>>},
+};
+
+// Lightning whose first flash is due from the making of the scene, and whose moment due waits while it is not shown.
+class Storm final : public TScene {
+public:
+    Storm()
+        : TScene({.state = kFront, .key = 101, .layout = "screen\\Screen1_01\\layout.xml"})
+    {
+    }
+
+private:
+    void OnEnter() override
+    {
+        AddTargetObject("target_hood", CursorKind::Hand);
+        Restore();
+        FadeIn();
+    }
+    void OnTargetClick(hxWidget& /*target*/) override { GoTo(kBack); }
+    bool MakeHint() override { return HintNothingToDo(); }
+    bool HasWork(VisitedScenes& /*visited*/) override { return false; }
+
+    TLightning m_Lightning{*this, {kFlash.GetFile()}, {.shortest = 10, .longest = 30, .first = {}, .thunder = false}};
+};
+
+constexpr SceneFactory kStormyYards[] = {
+    {kFront, CreateScene<Storm>},
     {kBack, CreateScene<Yard<kBack, kFront>>},
 };
 
@@ -140,6 +160,52 @@ private:
 };
 
 constexpr SceneFactory kVoid[] = {{Screen_1_3, CreateScene<Void>}};
+
+// A porch whose hood sends the player back to the front yard two seconds later.
+class Porch : public TScene {
+public:
+    Porch(GameState state, bool forgetsPendingReturn)
+        : TScene({.state = state,
+                  .key = int(state),
+                  .layout = "screen\\Screen1_01\\layout.xml",
+                  .parent = Screen_1_1,
+                  .forgetsPendingReturn = forgetsPendingReturn})
+    {
+    }
+
+private:
+    void OnEnter() override
+    {
+        AddTargetObject("target_hood", CursorKind::Hand);
+        Restore();
+        FadeIn();
+    }
+
+    void OnTargetClick(hxWidget& /*target*/) override { ReturnAfter(2); }
+    bool MakeHint() override { return HintNothingToDo(); }
+    bool HasWork(VisitedScenes& /*visited*/) override { return false; }
+};
+
+struct MindfulPorch final : Porch {
+    MindfulPorch()
+        : Porch(Screen_1_3, false)
+    {
+    }
+};
+
+struct ForgetfulPorch final : Porch {
+    ForgetfulPorch()
+        : Porch(Screen_1_4, true)
+    {
+    }
+};
+
+constexpr SceneFactory kPorches[] = {
+    {Screen_1_1, CreateScene<Yard<Screen_1_1, Screen_1_2>>},
+    {Screen_1_2, CreateScene<Yard<Screen_1_2, Screen_1_1>>},
+    {Screen_1_3, CreateScene<MindfulPorch>},
+    {Screen_1_4, CreateScene<ForgetfulPorch>},
+};
 
 class SceneFrame : public testing::Test {
 protected:
@@ -250,19 +316,62 @@ TEST_F(SceneFrame, LightningStrikesFiveSecondsAfterEnteringAndThenWithinTen)
     EXPECT_NEAR(waitForFlash(), 7.5, 2.6);
 }
 
-TEST_F(SceneFrame, LightningAtItsOwnPaceIsDueWhenItWasDueHoweverLongThePlayerWasAway)
+TEST(SceneFrameReturns, AReturnLeftPendingSendsThePlayerBackOnTheNextVisitUnlessTheSceneForgetsIt)
 {
-    const auto waitForFlash = [this] {
-        const float start = hxGetTime();
-        player.WaitUntil("a flash", [] { return kFlash.IsPlaying(); });
-        return hxGetTime() - start;
+    TestPlayer player({.scenes = kPorches, .switches = "-screen103", .drawsEveryFrame = false});
+    player.StartNewGame(Difficulty::Casual);
+    for (const GameState porch : {Screen_1_3, Screen_1_4}) {
+        ScenePlayer::JumpTo(porch);
+        player.Settle();
+        player.Click("target_hood");
+        ScenePlayer::JumpTo(Screen_1_2);
+        player.Wait(3000);
+        ScenePlayer::JumpTo(porch);
+        player.Wait(1500);
+        player.Settle();
+        EXPECT_EQ(GetCurrentState(), porch == Screen_1_3 ? Screen_1_1 : porch);
+    }
+}
+
+TEST(SceneFrameLightning, ADueTimeKeptOverVisitsFlashesAtOnceWhenItHasPassedAndNotBefore)
+{
+    TestPlayer player{{.scenes = kStormyYards, .switches = "-screen102", .drawsEveryFrame = false}};
+    player.StartNewGame(Difficulty::Casual);
+    const auto enterStorm = [&player] {
+        player.Click("target_hood");
+        player.WaitUntil("the stormy yard", [] { return GetCurrentState() == kFront; });
     };
-    ScenePlayer::JumpTo(kBack);
-    player.Wait(31'000);
-    ScenePlayer::JumpTo(kFront);
-    EXPECT_LT(waitForFlash(), 0.2);
-    player.WaitUntil("its end", [] { return !kFlash.IsPlaying(); });
+    // The first flash was due when the game began.
+    enterStorm();
+    player.WaitUntil(
+        "a flash on entering", [] { return kFlash.IsPlaying(); }, 100);
+    float last = hxGetTime();
+    const auto waitForFlash = [&] {
+        player.Settle();
+        player.WaitUntil(
+            "a flash", [] { return kFlash.IsPlaying(); }, 40'000);
+        const float pause = hxGetTime() - last;
+        last = hxGetTime();
+        return pause;
+    };
+    for (int flash = 0; flash < 3; ++flash)
+        EXPECT_NEAR(waitForFlash(), 20, 10.1);
+
+    // Away for a moment: the next flash keeps its moment.
+    player.Settle();
+    player.Click("target_hood");
+    player.WaitFor(kBack);
+    enterStorm();
     EXPECT_NEAR(waitForFlash(), 20, 10.1);
+
+    // Away for longer than any pause: it flashes on the first update.
+    player.Settle();
+    player.Click("target_hood");
+    player.WaitFor(kBack);
+    player.Wait(31'000);
+    enterStorm();
+    player.WaitUntil(
+        "a flash on entering", [] { return kFlash.IsPlaying(); }, 100);
 }
 
 TEST(SceneFrameWithoutData, WhatTheDataLacksIsPassedOverAndTheRestIsSaved)
