@@ -1,28 +1,19 @@
 #include "scenes/chapters2_3/CoffinBoard.h"
 
+#include "tests/scenes/chapters2_3/GraveyardMoves.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 
 namespace {
 
-struct Slide {
-    int coffin;
-    int cells; // right or down
-};
-
-// The shortest way out.
-constexpr Slide kSolution[] = {
-    {2, -1}, {3, 1},   {7, 1},   {6, 1}, {10, 1},  {11, 1},  {1, -2}, {13, -1}, {14, -1}, {8, -2}, {9, 1}, {12, 1},
-    {5, 2},  {13, -2}, {14, -2}, {1, 2}, {10, -1}, {11, -1}, {6, -2}, {7, -2},  {9, 1},   {12, 1}, {1, 4},
-};
-
 float AlongOf(const CoffinBoard& board, int coffin)
 {
     return board[coffin].horizontal ? board[coffin].x.GetTarget() : board[coffin].y.GetTarget();
 }
 
-void Play(CoffinBoard& board, Slide slide)
+void Play(CoffinBoard& board, Testing::CoffinSlide slide)
 {
     board.Slide(slide.coffin, float(slide.cells));
     board.Drop(slide.coffin);
@@ -43,7 +34,7 @@ TEST(CoffinBoard, AtTheStartSixCoffinsCanMoveEachByOneCell)
 TEST(CoffinBoard, TheShortestSolutionDrivesTheKeyCoffinOutOnlyAtItsLastSlide)
 {
     CoffinBoard board;
-    for (const Slide& slide : kSolution) {
+    for (const Testing::CoffinSlide& slide : Testing::kCoffinSolution) {
         ASSERT_FALSE(board.IsKeyOut());
         const float before = AlongOf(board, slide.coffin);
         Play(board, slide);
@@ -62,8 +53,8 @@ TEST(CoffinBoard, ASlideStopsAtTheOthersAndTheEdgeAndOnlyTheThirdRowLeadsOut)
     EXPECT_EQ(board[1].x.GetTarget(), 2); // the upright coffins are in the way
 
     CoffinBoard open;
-    for (const Slide& slide : kSolution) {
-        if (&slide != &kSolution[std::size(kSolution) - 1])
+    for (const Testing::CoffinSlide& slide : Testing::kCoffinSolution) {
+        if (&slide != &Testing::kCoffinSolution[std::size(Testing::kCoffinSolution) - 1])
             Play(open, slide);
     }
     open.Slide(1, 3.4f);
