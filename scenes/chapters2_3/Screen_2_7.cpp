@@ -1,9 +1,9 @@
 // The library: a door that opens once its circle holds four leaves, a box that the skull puzzle's key unlocks, and a
 // lock of twelve zodiac signs whose answer the hands of the lodge's clock gave.
+#include "scenes/common/ItemSocket.h"
 #include "scenes/common/Scene.h"
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
@@ -18,6 +18,11 @@ constexpr TAnimationRef kCircle{"screen\\Screen2_07\\zoom_1\\circle.xml"};
 constexpr TAnimationRef kBoxOpens{"screen\\Screen2_07\\zoom_2\\open.xml"};
 constexpr TAnimationRef kZodiacOpens{"screen\\Screen2_07\\zoom_3\\open.xml"};
 constexpr TAnimationRef kLight{"screen\\Screen2_07\\light.xml"};
+
+std::string Leaf(int leaf)
+{
+    return Numbered("inventory_leaf", leaf);
+}
 
 std::string Sign(int number)
 {
@@ -148,13 +153,11 @@ private:
             return;
         if (*leaf != slot)
             return Remark(LOC_GET_STRING("It doesn't fit..."));
-        if (slot < 1 || slot > kLeafCount || !UseUp(HeldName()))
+        if (!UseUp(Leaf(slot)))
             return;
-        m_abLeafSet[slot - 1] = true;
+        m_Leaves.Place(Leaf(slot));
         RemoveTargetObject(Numbered("zoom1_leaf", slot));
         Refresh();
-        if (AreLeavesSet())
-            AddTargetObject("zoom1_red", CursorKind::Hand);
     }
 
     void PressRedButton()
@@ -214,22 +217,17 @@ private:
         }
     }
 
-    bool IsLeafSet(int leaf) const { return m_abLeafSet[leaf - 1]; }
-    bool AreLeavesSet() const { return std::ranges::all_of(m_abLeafSet, std::identity()); }
+    bool IsLeafSet(int leaf) const { return m_Leaves.IsPlaced(size_t(leaf - 1)); }
     bool IsBoxEmpty() const { return m_bRagTaken && m_bLeafTaken; }
-    static bool HasLeaf(int leaf) { return Has(Numbered("inventory_leaf", leaf)); }
 
     // The first leaf that is at hand and not yet in its slot.
     std::optional<int> LeafToSet() const
     {
-        for (int leaf = 1; leaf <= kLeafCount; ++leaf) {
-            if (!IsLeafSet(leaf) && HasLeaf(leaf))
-                return leaf;
-        }
-        return std::nullopt;
+        const std::optional<std::string_view> leaf = m_Leaves.FindPlaceable();
+        return leaf ? NumberAfter(*leaf, "inventory_leaf") : std::nullopt;
     }
 
-    bool CanPressRedButton() const { return AreLeavesSet() && !m_bDoorOpened; }
+    bool CanPressRedButton() const { return m_Leaves.IsFull() && !m_bDoorOpened; }
     bool CanUnlockBox() const { return !m_bKeyUsed && Has(kBoxKey); }
     bool IsBoxOpenAndFull() const { return m_bKeyUsed && !IsBoxEmpty(); }
     bool IsBeltWaiting() const { return m_bZ3DoorOpened && !m_bBeltTaken; }
@@ -310,7 +308,8 @@ private:
         saved.Field("m_bZ3DoorOpened", m_bZ3DoorOpened);
         saved.Field("m_bBeltTaken", m_bBeltTaken);
         saved.Field("m_bDoorOpenPlayed", m_bDoorOpenPlayed);
-        saved.Fields("m_bLeafSet", m_abLeafSet);
+        for (size_t leaf = 0; leaf < m_Leaves.GetSize(); ++leaf)
+            saved.Field(Numbered("m_bLeafSet", int(leaf)), m_Leaves.PlacedFlag(leaf));
         saved.Animation("open", kDoorOpens);
         saved.Animation("z1_circle", kCircle);
         saved.Animation("z2_open", kBoxOpens);
@@ -320,7 +319,9 @@ private:
 
     bool m_bDoorOpened = false; // the red button was pressed
     bool m_bDoorOpenPlayed = false;
-    std::array<bool, kLeafCount> m_abLeafSet{};
+    // Each in a slot of its own; the last one brings the red button into play.
+    TItemSocket m_Leaves{{"inventory_leaf1", "inventory_leaf2", "inventory_leaf3", "inventory_leaf4"},
+                         [this] { AddTargetObject("zoom1_red", CursorKind::Hand); }};
     bool m_bKeyUsed = false; // the box is unlocked
     bool m_bRagTaken = false;
     bool m_bLeafTaken = false;

@@ -143,5 +143,30 @@ TEST(Screen_2_4, SparklesShowOnTheEasiestDifficultyOnly)
     EXPECT_TRUE(player.CanClick("target_204H1"));
 }
 
+// The animations are cached across games, and their last frames must not open the doors of the next one.
+TEST(Screen_2_4, ANewGameFindsTheDoorsLockedAgain)
+{
+    ScenePlayer player(Screen_2_4, {.items = {kLeftKey}, .without = kNeighbours});
+    const hxVec2 bolt = Widget("zoom1_bolt").GetPosition();
+    player.Do({"pipe", "target_zoom1"});
+    player.Apply(kLeftKey, "zoom1_target_key");
+    ASSERT_NE(Widget("zoom1_bolt").GetPosition(), bolt);
+
+    // Another player begins.
+    player.ExitToMainMenu();
+    player.Click("menu_players");
+    player.Click("login_edit");
+    player.Type("Another");
+    player.Click("login_ok");
+    player.StartNewGame(Difficulty::Casual);
+    player.JumpTo(Screen_2_4);
+    player.WaitFor(Screen_2_4);
+    EXPECT_FALSE(FlagOf(Screen_2_4, "m_bZoom1KeyUsed"));
+    EXPECT_EQ(Widget("zoom1_bolt").GetPosition(), bolt);
+    player.Restart();
+    EXPECT_EQ(Widget("zoom1_bolt").GetPosition(), bolt);
+    EXPECT_FALSE(Widget("door_open_left").IsShown());
+}
+
 } // namespace
 } // namespace Testing

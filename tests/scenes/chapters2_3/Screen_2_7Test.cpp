@@ -149,6 +149,22 @@ TEST(Screen_2_7, TheZodiacLockOpensToTheFirstThreePressesOf5And9And11)
     EXPECT_FALSE(player.IsCloseUpOpen());
 }
 
+// At most one close-up comes back open, the door's before the box's.
+TEST(Screen_2_7, AGameSavedWithACloseUpOpenReopensIt)
+{
+    ScenePlayer player(Screen_2_7, {.without = kNeighbours});
+    player.Do("target_zoom2");
+    player.Restart();
+    EXPECT_TRUE(player.IsCloseUpOpen());
+    EXPECT_TRUE(player.CanClick("zoom2_target_key"));
+    player.RestartWith({{"m_bZoom1", "1"}, {"m_bZoom3", "1"}});
+    EXPECT_TRUE(player.CanClick("zoom1_red"));
+    EXPECT_FALSE(player.CanClick("zoom2_target_key"));
+    EXPECT_FALSE(player.CanClick("zoom3_z1"));
+    player.CloseCloseUp();
+    EXPECT_FALSE(player.IsCloseUpOpen());
+}
+
 TEST(Screen_2_7, TheHintsLeadThroughTheDoorAndToTheSkullsWhileTheyHaveWork)
 {
     struct Case {
