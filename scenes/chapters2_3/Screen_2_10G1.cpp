@@ -96,7 +96,8 @@ public:
                      .key = 2101,
                      .layout = "screen\\Screen2_10G1\\layout.xml",
                      .parent = Screen_2_10,
-                     .skipAction = "S210G1_SKIP"})
+                     .skipAction = "S210G1_SKIP",
+                     .forgetsPendingReturn = true})
     {
     }
 

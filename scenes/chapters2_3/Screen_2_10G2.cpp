@@ -117,7 +117,8 @@ public:
                      .key = 2102,
                      .layout = "screen\\Screen2_10G2\\layout.xml",
                      .parent = Screen_2_10,
-                     .skipAction = "S210G2_SKIP"})
+                     .skipAction = "S210G2_SKIP",
+                     .forgetsPendingReturn = true})
     {
     }
 

@@ -1,5 +1,6 @@
 // The bas-relief in the hall: with both eyes in its sockets the picture swings open on a keypad whose numbers have
 // worn away. The code from the skull puzzle, entered by touch, opens the secret door.
+#include "scenes/common/ItemSocket.h"
 #include "scenes/common/MiniGame.h"
 
 #include <array>
@@ -76,8 +77,8 @@ private:
     void UpdateVisuals() override
     {
         ShowWhen({
-            {"eye_l", m_bEyeLeft},
-            {"eye_r", m_bEyeRight},
+            {"eye_l", m_Eyes.IsPlaced(kLeftEye)},
+            {"eye_r", m_Eyes.IsPlaced(kRightEye)},
             {"eye_target", !AreEyesIn()},
             {"Target_OpenPicture", AreEyesIn()},
         });
@@ -107,11 +108,7 @@ private:
 
     void TryEye()
     {
-        if (UseUp(kLeftEye))
-            m_bEyeLeft = true;
-        else if (UseUp(kRightEye))
-            m_bEyeRight = true;
-        else
+        if (!m_Eyes.PlaceHeld())
             return RemarkIfEmptyHanded(LOC_GET_STRING("The eyes are missing. I need to find them if I want to open secret room."));
         Refresh();
     }
@@ -166,18 +163,16 @@ private:
         Refresh();
     }
 
-    bool AreEyesIn() const { return m_bEyeLeft && m_bEyeRight; }
+    bool AreEyesIn() const { return m_Eyes.IsFull(); }
     static bool IsCodeKnown() { return ProgressOf(Screen_2_7G2) > 0; }
 
     // Hints
-
-    bool CanSetEye() const { return (!m_bEyeLeft && Has(kLeftEye)) || (!m_bEyeRight && Has(kRightEye)); }
 
     bool MakeHint() override
     {
         if (HintPickableObject())
             return true;
-        if (CanSetEye())
+        if (m_Eyes.CanPlace())
             return SpendHint("eye_target", LOC_GET_STRING("I have found the eye I could use here..."));
         if (AreEyesIn() && !m_bPictureOpen)
             return SpendHint("Target_OpenPicture");
@@ -188,7 +183,7 @@ private:
     {
         if (m_iCurState >= Solved)
             return false;
-        return CanSetEye() || (AreEyesIn() && !m_bPictureOpen) || (m_bPictureOpen && IsCodeKnown())
+        return m_Eyes.CanPlace() || (AreEyesIn() && !m_bPictureOpen) || (m_bPictureOpen && IsCodeKnown())
                || m_iCurState == CodeEntry;
     }
 
@@ -196,16 +191,15 @@ private:
 
     void ListSaved(TSavedState& saved) override
     {
-        saved.Field("m_bEyeLeft", m_bEyeLeft);
-        saved.Field("m_bEyeRight", m_bEyeRight);
+        saved.Field("m_bEyeLeft", m_Eyes.PlacedFlag(0));
+        saved.Field("m_bEyeRight", m_Eyes.PlacedFlag(1));
         saved.Field("m_bPictureOpen", m_bPictureOpen);
         saved.Field("m_fSkipPassedTime", m_fSkipPassedTime);
         saved.Animations(kPictureOpens, kCodeOnPaper);
     }
 
     bool m_bPictureOpen = false;
-    bool m_bEyeLeft = false;
-    bool m_bEyeRight = false;
+    TItemSocket m_Eyes{kLeftEye, kRightEye};
     // What the display shows, for this visit only.
     std::array<int, kPlaces> m_iEnteredDigits{};
     int m_iEnteredCount = 0;

@@ -1,3 +1,4 @@
+#include "framework/base/GameClock.h"
 #include "game/play/HintManager.h"
 #include "game/play/InGameMenu.h"
 #include "game/play/Play.h"
@@ -156,6 +157,24 @@ TEST(Screen_2_10G1, ARestartKeepsTheTableAndTheWaitButNotTheSelection)
     // A card click selects anew.
     player.Click("taro2_3");
     EXPECT_TRUE(Widget("light").IsShown());
+
+    // Nor is it kept on a return without a restart, and neither is a turn.
+    player.GoBack(Screen_2_10);
+    ScenePlayer::JumpTo(Screen_2_10G1);
+    player.Settle();
+    EXPECT_FALSE(Widget("light").IsShown());
+    player.Click("taro2_3");
+    EXPECT_TRUE(Widget("light").IsShown());
+    player.Click("taro3_2");
+    player.Wait(300);
+    ScenePlayer::JumpTo(Screen_2_10);
+    player.Settle();
+    ScenePlayer::JumpTo(Screen_2_10G1);
+    player.Settle();
+    EXPECT_TRUE(LiesIn("taro2_3", 2, 3));
+    EXPECT_EQ(Widget("taro2_3").GetInt("zOrder"), 40);
+    player.Click("taro1_2");
+    EXPECT_TRUE(Widget("light").IsShown());
 }
 
 TEST(Screen_2_10G1, ADamagedTableGivesTheStartOrWhenSolvedTheSolvedOne)
@@ -213,6 +232,35 @@ TEST(Screen_2_10G1, TheSkipStopsATurnAndLeavesTheHighlight)
         player.ClickAt({900, 500}, Button::Right);
         EXPECT_FALSE(Widget("light").IsShown());
     }
+    {
+        // Ready, and left again so soon after a restart that the game clock is short of the wait.
+        ScenePlayer player(Screen_2_10G1, {.without = {Screen_2_10}});
+        player.LetTimePass(uint32_t(THintManager::GetSkipRechargeTime()));
+        player.GoBack(Screen_2_10);
+        player.Restart();
+        ScenePlayer::JumpTo(Screen_2_10G1);
+        player.Settle();
+        ASSERT_LT(hxGetTime(), THintManager::GetSkipRechargeTime());
+        player.GoBack(Screen_2_10);
+        player.Restart();
+        ScenePlayer::JumpTo(Screen_2_10G1);
+        player.Settle();
+        player.Click("GAMEMENU_hint_skip");
+        EXPECT_EQ(ProgressOf(Screen_2_10G1), 1);
+    }
+}
+
+TEST(Screen_2_10G1, AReturnCutShortByLeavingIsNotDueOnTheNextVisit)
+{
+    ScenePlayer player(Screen_2_10G1, {.without = {Screen_2_10}});
+    player.SkipPuzzle();
+    player.Settle();
+    player.Do("puzzle2_02");
+    player.Go("Target_Back", Screen_2_10);
+    ScenePlayer::JumpTo(Screen_2_10G1);
+    player.Settle();
+    player.Wait(3000);
+    EXPECT_EQ(GetCurrentState(), Screen_2_10G1);
 }
 
 } // namespace

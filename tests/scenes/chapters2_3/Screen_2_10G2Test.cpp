@@ -173,5 +173,19 @@ TEST(Screen_2_10G2, ADamagedBoardGivesTheStartOrOnceSolvedThePicture)
     }
 }
 
+TEST(Screen_2_10G2, AReturnCutShortByLeavingIsNotDueOnTheNextVisit)
+{
+    ScenePlayer player(Screen_2_10G2, {.items = {kBookKey}, .without = {Screen_2_10}});
+    player.SkipPuzzle();
+    player.Settle();
+    player.Apply(kBookKey, "Target_use_key_2_10g2");
+    player.Do({"book", "key2"});
+    player.Go("Target_Back", Screen_2_10);
+    ScenePlayer::JumpTo(Screen_2_10G2);
+    player.Settle();
+    player.Wait(3000);
+    EXPECT_EQ(GetCurrentState(), Screen_2_10G2);
+}
+
 } // namespace
 } // namespace Testing

@@ -23,6 +23,9 @@ TEST(Screen_2_10, TheRopeComesFirstAndThenTheHintsLeadToThePuzzles)
     EXPECT_FALSE(player.CanClick("rope"));
     EXPECT_TRUE(FlagOf(Screen_2_10, "m_bRopeTaken"));
     EXPECT_EQ(player.CursorOver("target_minigame_2"), CursorKind::Zoom);
+    // An owl calls here, within a minute.
+    player.LetTimePass(61);
+    EXPECT_TRUE(ScenePlayer::Hears(Sound::Owl));
     player.Go("target_minigame_1", Screen_2_10G1);
     player.Go("Target_Back", Screen_2_10);
     player.Go("target_minigame_2", Screen_2_10G2);

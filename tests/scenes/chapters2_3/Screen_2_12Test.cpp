@@ -1,3 +1,4 @@
+#include "game/GameApp.h"
 #include "game/stage/AnimationRef.h"
 #include "tests/support/ScenePlayer.h"
 
@@ -51,6 +52,29 @@ TEST(Screen_2_12, TheHintSpendsItsChargeOnTheDoorWhileThereIsWorkBeyondIt)
         EXPECT_TRUE(c.pointsAtDoor ? player.Hints("target_screen2_13", kSpent) : player.HintsNothingToDo());
         EXPECT_EQ(player.HasWork(Screen_2_12), c.hasWork);
     }
+}
+
+// The door's animation is cached with its last frame, which the game of another player must not take over.
+TEST(Screen_2_12, ANewGameFindsTheDoorShutThatTheGameBeforeOpened)
+{
+    ScenePlayer player({.without = {Screen_1_10}}, "-screen212");
+    player.StartNewGame(Difficulty::Casual);
+    ASSERT_EQ(GetCurrentState(), Screen_2_12);
+    const float closedAt = Widget("door_leaf").GetFloat("Left");
+    player.Do("target_screen2_13");
+    ASSERT_NE(Widget("door_leaf").GetFloat("Left"), closedAt);
+
+    // Another player, as the players' dialog would choose, begins a game in the same run.
+    player.ExitToMainMenu();
+    GetApp().ChoosePlayer("Bea");
+    player.Click("menu_play");
+    player.Click("difficulty_1");
+    player.WaitFor(Screen_2_12);
+    EXPECT_FALSE(FlagOf(Screen_2_12, "m_bDoorOpened"));
+    EXPECT_EQ(Widget("door_leaf").GetFloat("Left"), closedAt);
+    EXPECT_EQ(player.CursorOver("target_screen2_13"), CursorKind::Hand);
+    player.Restart();
+    EXPECT_EQ(Widget("door_leaf").GetFloat("Left"), closedAt);
 }
 
 } // namespace

@@ -36,12 +36,12 @@ TEST(Screen_2_14, SparklesAndEntrancesFollowTheSubScenes)
              Case{Difficulty::Professional, 0, 0, true, "....", "xxxx"},
          }) {
         std::vector<GameState> busy;
-        if (c.search)
-            busy.push_back(Screen_2_14H1);
+        std::vector<GameState> absent = {Screen_2_14G1, Screen_2_14G2, Screen_3_9};
+        (c.search ? busy : absent).push_back(Screen_2_14H1);
         ScenePlayer player(
             Screen_2_14, {.difficulty = c.difficulty,
                           .fields = {{Screen_2_14G1, "m_iCurState", c.rays}, {Screen_2_14G2, "m_iCurState", c.picture}},
-                          .without = {Screen_2_14G1, Screen_2_14G2, Screen_3_9},
+                          .without = absent,
                           .withWorkIn = busy});
         EXPECT_EQ(Sparkles(), c.sparkles) << c.rays << c.picture << c.search;
         EXPECT_EQ(Shown({"target_ho", "target_game1", "target_game2", "hatch"}), c.entrances) << c.rays << c.picture;
@@ -69,6 +69,30 @@ TEST(Screen_2_14, TheDoorOpensOnceAfterThePictureIsWholeAndLeadsIntoTheCrypt)
     EXPECT_FALSE(kDoorOpen.IsPlaying());
     player.Restart();
     EXPECT_TRUE(player.CanClick("target_Screen3_9"));
+}
+
+TEST(Screen_2_14, TheSmallPictureShowsThePiecesWhereThePuzzleHasThemAndWhichFragmentsAreIn)
+{
+    const auto painted = [](const char* piece) { return Widget(piece).GetText("Color") != "0x00000000"; };
+    ScenePlayer player(Screen_2_14G2, {.items = {"inventory_puzzle2_04_h1", "inventory_puzzle2_14_h1",
+                                                 "inventory_puzzle2_02", "inventory_puzzle2_02_girl"}});
+    for (const char* fragment : {"inventory_puzzle2_04_h1", "inventory_puzzle2_14_h1", "inventory_puzzle2_02"})
+        player.Apply(fragment, "Target_Blocker");
+    player.Go("Target_Back", Screen_2_14);
+    EXPECT_TRUE(painted("k1-1") && painted("k1-2") && painted("k3-1"));
+    EXPECT_FALSE(painted("k3-3"));
+    EXPECT_EQ(Widget("k1-1").GetPosition(), hxVec2(392, 71 + 40 * 2));
+
+    player.Go("target_game2", Screen_2_14G2);
+    player.Apply("inventory_puzzle2_02_girl", "Target_Blocker");
+    player.Click("p1-1");
+    player.Click("p2-3");
+    player.Wait(1100);
+    player.Go("Target_Back", Screen_2_14);
+    player.Restart();
+    EXPECT_EQ(Widget("k1-1").GetPosition(), hxVec2(392, 71));
+    EXPECT_EQ(Widget("k2-3").GetPosition(), hxVec2(392, 71 + 40 * 2));
+    EXPECT_TRUE(painted("k3-3"));
 }
 
 TEST(Screen_2_14, HintsPointAtTheWaysForFree)

@@ -1,3 +1,4 @@
+#include "framework/base/GameClock.h"
 #include "game/play/HintManager.h"
 #include "game/play/Play.h"
 #include "tests/support/ScenePlayer.h"
@@ -131,6 +132,14 @@ TEST(Screen_2_1G1, TurnsAndTheSkipWaitLastOverARestart)
     EXPECT_TRUE(GetHintManager().IsSkipReady());
     player.Click("pipe2_2");
     EXPECT_EQ(RotationOf(2, 2), 180);
+
+    // Once earned, the skip stays ready, though the clock of a fresh start is still short of the wait.
+    player.GoBack(Screen_2_1);
+    player.Restart();
+    player.JumpTo(Screen_2_1G1);
+    player.Settle();
+    ASSERT_LT(hxGetTime(), THintManager::GetSkipRechargeTime());
+    EXPECT_TRUE(GetHintManager().IsSkipReady());
 }
 
 // A turn that is no quarter would name no picture; such a board starts afresh, or shows the solution once solved.

@@ -1,3 +1,4 @@
+#include "framework/base/GameClock.h"
 #include "game/play/HintManager.h"
 #include "game/play/InGameMenu.h"
 #include "game/stage/Stage.h"
@@ -116,6 +117,26 @@ TEST(Screen_2_2G1, TheCodeEntryGoesOnAfterARestartWithoutItsDigits)
     player.SkipPuzzle();
     player.WaitFor(Screen_2_2);
     EXPECT_EQ(ProgressOf(Screen_2_2G1), 2);
+}
+
+// The lock can be skipped without the eyes, which stay for later. A skip that was ready stays ready however soon after
+// a start the lock is left again.
+TEST(Screen_2_2G1, AReadySkipStaysReadyAndLeavesTheEyesInTheBag)
+{
+    ScenePlayer player(Screen_2_2G1, {.items = {kLeftEye, kRightEye}, .fields = {kCodeFound}, .without = {Screen_2_2}});
+    player.LetTimePass(uint32_t(THintManager::GetSkipRechargeTime()));
+    player.GoBack(Screen_2_2);
+    player.Restart();
+    player.JumpTo(Screen_2_2G1);
+    player.Settle();
+    ASSERT_LT(hxGetTime(), THintManager::GetSkipRechargeTime());
+    player.GoBack(Screen_2_2);
+    player.Restart();
+    player.JumpTo(Screen_2_2G1);
+    player.Settle();
+    player.Click("GAMEMENU_hint_skip");
+    EXPECT_EQ(ProgressOf(Screen_2_2G1), 2);
+    EXPECT_EQ(player.Items(), (std::vector<std::string>{kLeftEye, kRightEye}));
 }
 
 } // namespace

@@ -48,5 +48,11 @@ TEST(Screen_3_1H1, LightningFlashesTenToThirtySecondsApartWithoutThunder)
     EXPECT_FALSE(player.Hears(Sound::Thunder));
 }
 
+TEST(Screen_3_1H1, LeavingAsTheLastObjectLandsGivesTheRewardOnceByTheWayBack)
+{
+    ScenePlayer player(Screen_3_1H1, {.without = {Screen_1_11}});
+    LeaveAsTheLastObjectLands(player, kList, WayOut::Back);
+}
+
 } // namespace
 } // namespace Testing

@@ -45,5 +45,11 @@ TEST(Screen_3_2H1, HasNoWorkBeforeChapter2HasBegun)
     EXPECT_FALSE(player.HasWork(Screen_3_2H1));
 }
 
+TEST(Screen_3_2H1, LeavingAsTheLastObjectLandsGivesTheRewardOnceByTheBar)
+{
+    ScenePlayer player(Screen_3_2H1, kInChapter2);
+    LeaveAsTheLastObjectLands(player, kList, WayOut::BarPanel);
+}
+
 } // namespace
 } // namespace Testing

@@ -30,5 +30,11 @@ TEST(Screen_3_9H1, ALighterAlreadyCarriedIsNotGivenTwice)
     RewardCarriedAlready(player, kList);
 }
 
+TEST(Screen_3_9H1, LeavingAsTheLastObjectLandsGivesTheRewardOnceToTheMainMenu)
+{
+    ScenePlayer player(Screen_3_9H1, {.without = {Screen_3_9}});
+    LeaveAsTheLastObjectLands(player, kList, WayOut::MainMenu);
+}
+
 } // namespace
 } // namespace Testing

@@ -99,4 +99,35 @@ inline void RewardCarriedAlready(ScenePlayer& player, const WordList& list)
     EXPECT_EQ(CountCarried(list.reward), 1);
 }
 
+enum class WayOut { Back, BarPanel, MainMenu };
+
+// The last object lands while the screen darkens, on whichever way out: its window closes at the end of the fade and
+// gives the reward once, and the game is saved after it.
+inline void LeaveAsTheLastObjectLands(ScenePlayer& player, const WordList& list, WayOut way)
+{
+    FindSome(player, list, 11);
+    player.Click(list.objects[11]);
+    player.Wait(300);
+    ASSERT_EQ(ProgressOf(list.scene), 0);
+    switch (way) {
+    case WayOut::Back: player.Click(list.back); break;
+    case WayOut::BarPanel: player.Click("GAMEMENU_coulisse_clear"); break;
+    case WayOut::MainMenu:
+        player.Click("GAMEMENU_menu");
+        player.Click("FastMenuExit");
+        break;
+    }
+    player.WaitFor(way == WayOut::MainMenu ? GameState::MainMenu : list.parent);
+    EXPECT_FALSE(GetFoundWindow().IsShown());
+    EXPECT_EQ(CountCarried(list.reward), 1);
+    EXPECT_EQ(ProgressOf(list.scene), 1);
+
+    if (way == WayOut::MainMenu)
+        player.StartSavedGame();
+    else
+        player.Restart();
+    EXPECT_EQ(CountCarried(list.reward), 1);
+    EXPECT_FALSE(player.HasWork(list.scene));
+}
+
 } // namespace Testing
