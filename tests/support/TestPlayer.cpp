@@ -176,7 +176,11 @@ void TestPlayer::ClickAt(TPoint point, Button button)
 
 void TestPlayer::Drag(std::string_view widget, TPoint to)
 {
-    const TPoint from = Reach(widget);
+    Drag(Reach(widget), to);
+}
+
+void TestPlayer::Drag(TPoint from, TPoint to)
+{
     HoverAt(from);
     m_pRun->Window().Press(ToWindow(from));
     HoverAt({(from.x + to.x) / 2, (from.y + to.y) / 2});

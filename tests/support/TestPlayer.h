@@ -69,6 +69,7 @@ public:
     void Click(std::string_view widget, Button button = Button::Left);
     void ClickAt(TPoint point, Button button = Button::Left);
     void Drag(std::string_view widget, TPoint to);
+    void Drag(TPoint from, TPoint to);
     // Scrolls the inventory to the item and takes it onto the cursor.
     void Take(std::string_view item);
     void Use(std::string_view item, std::string_view target);

@@ -176,5 +176,28 @@ TEST(Screen_1_11, TheNextChapterOpensASearchHereWhileItHasWork)
     player.Go("Target_301H1", Screen_3_1H1);
 }
 
+// With the search itself: it is offered until the cheese has been won, and no longer.
+TEST(Screen_1_11, TheSearchOfTheNextChapterYieldsTheCheeseAndThenCloses)
+{
+    ScenePlayer player(Screen_1_11, {.fields = {kManHasTalked}, .without = {Screen_1_3, Screen_1_11G1, Screen_1_12}});
+    EXPECT_FALSE(Widget("Target_301H1").IsShown());
+    player.Restart();
+    SetProgressOf(Screen_2_1, 1);
+    ScenePlayer::JumpTo(Screen_1_11);
+    player.Settle();
+    EXPECT_TRUE(Widget("Target_301H1").IsShown());
+    EXPECT_TRUE(player.Hints("Target_301H1", kFree));
+    player.Go("Target_301H1", Screen_3_1H1);
+
+    player.FindHiddenObjects();
+    player.TakeReward();
+    player.WaitFor(Screen_1_11);
+    EXPECT_TRUE(Has("inventory_cheese3_1h1"));
+    EXPECT_FALSE(Widget("Target_301H1").IsShown());
+    EXPECT_FALSE(Widget("Particle_Scr301H1").IsShown());
+    EXPECT_FALSE(player.HasWork(Screen_1_11));
+    EXPECT_TRUE(player.HintsNothingToDo());
+}
+
 } // namespace
 } // namespace Testing

@@ -211,5 +211,35 @@ TEST(Screen_1_5, NoSparkleShowsAboveTheEasiestDifficulty)
         EXPECT_FALSE(Widget(sparkle).IsShown()) << sparkle;
 }
 
+// With the search itself, which offers nothing before chapter 2: its smoker then drives the bees from the barn's hive.
+TEST(Screen_1_5, TheLumberYieldsTheSmokerInChapter2ForTheHiveOfTheBarn)
+{
+    const FieldValue emptied{Screen_1_5G1, "m_iCurState", 2};
+    const FieldValue ragTaken{Screen_1_2, "m_bRagTaken", 1};
+    ScenePlayer player(Screen_1_5, {.fields = {kVisionSeen, emptied, ragTaken}, .without = {Screen_1_3}});
+    player.Do("broom");
+    EXPECT_FALSE(player.CanClick("target_ho"));
+    EXPECT_FALSE(player.HasWork(Screen_1_5));
+
+    SetProgressOf(Screen_2_1, 1);
+    ScenePlayer::JumpTo(Screen_1_5);
+    player.Settle();
+    EXPECT_TRUE(Widget("Particle_zoom_screen1_5h1").IsShown());
+    EXPECT_TRUE(player.Hints("target_ho", kFree));
+    player.Go("target_ho", Screen_3_2H1);
+    player.FindHiddenObjects();
+    player.TakeReward();
+    player.WaitFor(Screen_1_5);
+    EXPECT_FALSE(player.CanClick("target_ho"));
+    EXPECT_FALSE(Widget("Particle_zoom_screen1_5h1").IsShown());
+
+    player.Go("target_back", Screen_1_2);
+    player.Do("target_zoom_3");
+    player.Apply("inventory_smoke2_01", "zoom_3_target_use_smoker");
+    player.Do("zoom_3_honeycomb");
+    EXPECT_TRUE(Has("inventory_beeswax"));
+    EXPECT_FALSE(Has("inventory_smoke2_01"));
+}
+
 } // namespace
 } // namespace Testing

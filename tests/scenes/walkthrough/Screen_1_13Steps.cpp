@@ -27,4 +27,18 @@ WALKTHROUGH_STEP(BandageGuard)
     player.TakeReward();
 }
 
+// Chapter 2: the guard lies dead, and his lodge offers the clock's hands and the way down to the cellar.
+WALKTHROUGH_STEP(TakeClockHands)
+{
+    player.Do({"Target_zoom_hand", "zoom3_key_clock"});
+    player.Do("Target_zoom_2");
+    player.Apply("inventory_key_1_13", "zoom2_target_key");
+    player.Do("zoom2_hands");
+}
+
+WALKTHROUGH_STEP(OpenCellarHatch)
+{
+    player.Do("target_screen2_06");
+}
+
 } // namespace Testing

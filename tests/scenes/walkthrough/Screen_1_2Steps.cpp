@@ -20,4 +20,11 @@ WALKTHROUGH_STEP(TakeBarnSymbol)
     player.Do("zoom_simvol");
 }
 
+WALKTHROUGH_STEP(SmokeBeesAndTakeHoneycomb)
+{
+    player.Do("target_zoom_3");
+    player.Apply("inventory_smoke2_01", "zoom_3_target_use_smoker");
+    player.Do("zoom_3_honeycomb");
+}
+
 } // namespace Testing

@@ -17,4 +17,9 @@ WALKTHROUGH_STEP(ShootCrossbow)
     player.Apply("inventory_crossbow_1_11z1", "target_screen_1_06");
 }
 
+WALKTHROUGH_STEP(TakeRiverSkull)
+{
+    player.Do({"target_zoom_1", "zoom_skull1_03z"});
+}
+
 } // namespace Testing
