@@ -137,6 +137,11 @@ TEST(Screen_2_7G2, TheSkipPutsEverySkullOnTheRightShaftAndItsWaitOutlivesARestar
     player.LetTimePass(50);
     player.Restart();
     EXPECT_TRUE(GetHintManager().IsSkipReady());
+    // Left soon after the start of the program, the earned skip is still earned.
+    player.Go("Target_Back", Screen_2_7);
+    player.JumpTo(Screen_2_7G2);
+    player.WaitFor(Screen_2_7G2);
+    EXPECT_TRUE(GetHintManager().IsSkipReady());
     EXPECT_EQ(Stack(1), (std::vector<int>{1}));
     player.SkipPuzzle();
     player.Settle();
