@@ -156,7 +156,9 @@ TEST(Screen_2_14G2, AnEntryWithThePictureWholeLeavesAtOnce)
     for (const auto& [first, second] : kSolution)
         Exchange(player, first, second);
     ASSERT_EQ(ProgressOf(Screen_2_14G2), 2);
-    player.Restart();
+    // A damaged board of the whole picture is read as the whole picture, which the hub copies.
+    player.RestartWith({{"m_WidgetToPos11_X", "7"}});
+    EXPECT_EQ(Cells(), kWhole);
     player.WaitFor(Screen_2_14);
     player.Restart();
     EXPECT_EQ(GetCurrentState(), Screen_2_14);
