@@ -1,3 +1,4 @@
+#include "framework/base/GameClock.h"
 #include "game/play/HintManager.h"
 #include "game/play/Play.h"
 #include "tests/support/ScenePlayer.h"
@@ -162,6 +163,21 @@ TEST(Screen_2_14G2, AnEntryWithThePictureWholeLeavesAtOnce)
     player.WaitFor(Screen_2_14);
     player.Restart();
     EXPECT_EQ(GetCurrentState(), Screen_2_14);
+}
+
+// Once earned, the skip stays ready, though the clock of a fresh start is still short of the wait.
+TEST(Screen_2_14G2, AnEarnedSkipStaysReadyAfterAFreshStart)
+{
+    ScenePlayer player(Screen_2_14G2, {.items = kFragments, .without = {Screen_2_14}});
+    SetFragments(player);
+    player.LetTimePass(uint32_t(THintManager::GetSkipRechargeTime()));
+    ASSERT_TRUE(GetHintManager().IsSkipReady());
+    player.GoBack(Screen_2_14);
+    player.Restart();
+    ScenePlayer::JumpTo(Screen_2_14G2);
+    player.Settle();
+    ASSERT_LT(hxGetTime(), THintManager::GetSkipRechargeTime());
+    EXPECT_TRUE(GetHintManager().IsSkipReady());
 }
 
 } // namespace
