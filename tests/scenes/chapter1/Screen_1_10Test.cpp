@@ -62,8 +62,9 @@ TEST(Screen_1_10, TheAmuletAndThenTheDoorWhoseFallMayBeInterrupted)
 
 TEST(Screen_1_10, TheWellStaysACloseUpUntilTheAmuletIsTakenAndThenLeadsDown)
 {
-    ScenePlayer player(Screen_1_10,
-                       {.fields = {kChapter2Begun, kDoorBroken}, .without = {Screen_1_13}, .isTester = true});
+    ScenePlayer player(
+        Screen_1_10,
+        {.fields = {kChapter2Begun, kDoorBroken}, .without = {Screen_1_13, Screen_2_12}, .isTester = true});
     EXPECT_FALSE(Widget("Particle_zoom_1").IsShown());
     player.Do("Target_Zoom");
     player.Apply(kRope, "Target_Rope");

@@ -99,6 +99,18 @@ TEST(Screen_2_2, AHandIsDraggedBetweenHoursSnapsAndTheHandsTurnOnlyOnAWholeClock
     EXPECT_FALSE(FlagOf(Screen_2_2, "m_bArrowsDone"));
 }
 
+// A damaged saved game must not make a hand of a number that no hand has.
+TEST(Screen_2_2, ASavedCaptureOfNoHandLetsNoneFollow)
+{
+    ScenePlayer player(Screen_2_2, {.items = {kSinker, kHands}});
+    CompleteClock(player);
+    player.RestartWith({{"m_iArrowCaptured", "7"}});
+    EXPECT_EQ(FieldOf(Screen_2_2, "m_iArrowCaptured"), 0);
+    player.HoverAt(kAboveCentre);
+    EXPECT_NEAR(Turn("zoom1_hand"), 210, 0.01);
+    EXPECT_NEAR(Turn("zoom1_hand2"), 60, 0.01);
+}
+
 TEST(Screen_2_2, ACuckooGoingBackInAtARestartStillClosesTheClockForGood)
 {
     ScenePlayer player(Screen_2_2, {.items = {kSinker, kHands}});

@@ -81,5 +81,27 @@ TEST(Screen_2_4H1, TheFragmentIsGivenOnceHoweverTheSceneIsLeft)
     EXPECT_FALSE(player.HasWork(Screen_2_4H1));
 }
 
+// The photo takes longer to fly to the list than the screen takes to fade, so it lands during the fade to the main
+// menu.
+TEST(Screen_2_4H1, TheLastObjectLandingAsThePlayerLeavesForTheMainMenuGivesTheFragmentOnce)
+{
+    ScenePlayer player(Screen_2_4H1, {.without = {Screen_2_4}});
+    player.FindHiddenObjects();
+    player.Do({"foto", "ramka"});
+    player.Settle();
+    player.Click("foto_i");
+    player.Wait(250);
+    ASSERT_FALSE(GetFoundWindow().IsShown());
+    player.ExitToMainMenu();
+    EXPECT_FALSE(GetFoundWindow().IsShown());
+    EXPECT_EQ(std::ranges::count(player.Items(), kFragment), 1);
+
+    player.StartSavedGame();
+    EXPECT_FALSE(GetFoundWindow().IsShown());
+    EXPECT_EQ(std::ranges::count(player.Items(), kFragment), 1);
+    EXPECT_FALSE(player.HasWork(Screen_2_4H1));
+    player.Go("Target_Back", Screen_2_4);
+}
+
 } // namespace
 } // namespace Testing

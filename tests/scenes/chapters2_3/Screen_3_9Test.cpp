@@ -100,6 +100,38 @@ TEST(Screen_3_9, TheFourPartsOfTheAmuletOpenTheCryptInAnyOrder)
               "m_bAmuletSet3 open z1_open use_amulet");
 }
 
+TEST(Screen_3_9, TheHintLeadsToTheCoffinsUntilTheirKeyIsTaken)
+{
+    const FieldValue keyUsed{Screen_3_9, "m_bKeyUsed"};
+    struct Case {
+        int coffinProgress;
+        bool inCloseUp;
+        std::optional<std::string_view> widget; // or beside the close-up
+        bool spent;
+    };
+    const Case cases[] = {
+        {0, false, "target_zoom1", kFree},
+        {1, false, "target_zoom1", kFree}, // the key lies there
+        {0, true, "zoom1_target_game", kSpent},
+        {2, true, std::nullopt, kFree},
+        {2, false, "", kFree}, // nothing to do
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.coffinProgress << c.inCloseUp);
+        ScenePlayer player(Screen_3_9, {.fields = {keyUsed, {Screen_3_9G1, "m_iCurState", c.coffinProgress}},
+                                        .without = {Screen_2_14, Screen_3_9H1}});
+        if (c.inCloseUp)
+            player.RestartWith({{"m_bZoom1", "1"}});
+        EXPECT_EQ(player.HasWork(Screen_3_9), c.coffinProgress < 2);
+        if (!c.widget)
+            EXPECT_TRUE(player.Hints(kBesideCloseUp, c.spent));
+        else if (c.widget->empty())
+            EXPECT_TRUE(player.HintsNothingToDo());
+        else
+            EXPECT_TRUE(player.Hints(*c.widget, c.spent));
+    }
+}
+
 // A game left with the amulet whole comes back to the opening, or to the trailer once the opening has played. The
 // trailer used to be lost for good in the second case, and the crypt reported work for ever.
 TEST(Screen_3_9, AGameLeftBeforeTheCryptHasToldItsStoryTellsIt)

@@ -3,10 +3,13 @@
 
 namespace Testing {
 
-WALKTHROUGH_STEP(SolveTombstones)
+// The puzzle leads back by itself, and the mended tombstones tell their story on that arrival.
+WALKTHROUGH_STEP(MendTombstonesAndHearThem)
 {
     player.SkipOrSolve([](Walker& walker) { MendTombstones(walker); });
     player.WaitFor(Screen_3_5);
+    player.SkipTrailer();
+    player.TakeReward();
 }
 
 } // namespace Testing

@@ -2,11 +2,10 @@
 
 namespace Testing {
 
-// No item is needed for the key in the wall.
-WALKTHROUGH_STEP(TurnCryptKeyAndGoToCoffins)
+// No item is needed for the key in the wall. Its close-up stays open, with the way to the coffins in it.
+WALKTHROUGH_STEP(TurnCryptKey)
 {
     player.Do({"target_zoom1", "zoom1_target_key"});
-    player.Go("zoom1_target_game", Screen_3_9G1);
 }
 
 // Once the four parts are at hand, the last two from chapter 4.
