@@ -5,11 +5,9 @@
 namespace Testing {
 namespace {
 
-constexpr Way kWays[] = {{Difficulty::Casual, true}, {Difficulty::Professional}};
-
 TEST(BasementSteps, RunThePumpWinThePipeAndMakeTheCandles)
 {
-    for (const Way& way : kWays) {
+    for (const Way& way : kStepWays) {
         Walker player(way, Screen_2_8, {.items = {"inventory_belt2_07z3"}, .without = {Screen_2_2}});
         GetSteps().at("StartVacuumPump")(player);
         player.Go("Target_Screen2_08_h1", Screen_2_8H1);

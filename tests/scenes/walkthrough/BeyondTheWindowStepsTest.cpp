@@ -5,25 +5,15 @@
 namespace Testing {
 namespace {
 
-constexpr Way kWays[] = {{Difficulty::Casual, true}, {Difficulty::Professional}};
-
-void Play(Walker& player, std::initializer_list<std::string_view> steps)
-{
-    for (const std::string_view step : steps) {
-        GetSteps().at(step)(player);
-        player.Settle();
-    }
-}
-
 TEST(BeyondTheWindowSteps, TakeTheRopeAndArrangeTheCards)
 {
-    for (const Way& way : kWays) {
+    for (const Way& way : kStepWays) {
         Walker player(way, Screen_2_10, {.without = {Screen_1_9}});
-        Play(player, {"TakeRope"});
+        PlaySteps(player, {"TakeRope"});
         player.Go("target_minigame_1", Screen_2_10G1);
-        Play(player, {"ArrangeTarotCards"});
+        PlaySteps(player, {"ArrangeTarotCards"});
         player.Restart();
-        Play(player, {"TakeTarotFragment"});
+        PlaySteps(player, {"TakeTarotFragment"});
         EXPECT_EQ(GetCurrentState(), Screen_2_10);
         EXPECT_EQ(player.Items(), (std::vector<std::string>{"inventory_rope_2_10", "inventory_puzzle2_02"}));
         EXPECT_FALSE(player.CanClick("target_minigame_1"));
@@ -32,18 +22,18 @@ TEST(BeyondTheWindowSteps, TakeTheRopeAndArrangeTheCards)
 
 TEST(BeyondTheWindowSteps, FindTheBookKeyBelowTheWellAndOpenTheBook)
 {
-    for (const Way& way : kWays) {
+    for (const Way& way : kStepWays) {
         Walker player(way, Screen_2_12, {.without = {Screen_1_10}});
-        Play(player, {"OpenDoorBelowWell"});
+        PlaySteps(player, {"OpenDoorBelowWell"});
         player.Go("target_screen2_13", Screen_2_13);
-        Play(player, {"TakeKeyByMirrorTrap"});
+        PlaySteps(player, {"TakeKeyByMirrorTrap"});
         EXPECT_TRUE(Has("inventory_key_2_10g2"));
 
         ScenePlayer::JumpTo(Screen_2_10G2);
         player.Settle();
-        Play(player, {"SlideBookTiles"});
+        PlaySteps(player, {"SlideBookTiles"});
         player.Restart();
-        Play(player, {"OpenBook", "TakeBookKey"});
+        PlaySteps(player, {"OpenBook", "TakeBookKey"});
         EXPECT_EQ(GetCurrentState(), Screen_2_10);
         EXPECT_EQ(player.Items(), (std::vector<std::string>{"inventory_key2_10g2"}));
         EXPECT_FALSE(player.CanClick("target_minigame_2"));

@@ -5,26 +5,16 @@
 namespace Testing {
 namespace {
 
-constexpr Way kWays[] = {{Difficulty::Casual, true}, {Difficulty::Professional}};
-
-void Play(Walker& player, std::initializer_list<std::string_view> steps)
-{
-    for (const std::string_view step : steps) {
-        GetSteps().at(step)(player);
-        player.Settle();
-    }
-}
-
 TEST(ChapterOneLaterSteps, TheThirdCoinOpensTheWolfLockWhoseChipsAreSortedOrSkipped)
 {
-    for (const Way& way : kWays) {
+    for (const Way& way : kStepWays) {
         Walker player(way, Screen_1_4G1,
                       {.items = {"inventory_wolf1_2_14_g1"},
                        .fields = {{Screen_1_4G1, "m_bWolf1Set"}, {Screen_1_4G1, "m_bWolf2Set"}},
                        .without = {Screen_3_3}});
-        Play(player, {"SetThirdCoin"});
+        PlaySteps(player, {"SetThirdCoin"});
         player.Restart();
-        Play(player, {"SortWolfChips"});
+        PlaySteps(player, {"SortWolfChips"});
         EXPECT_EQ(ProgressOf(Screen_1_4G1), 2);
         EXPECT_EQ(GetCurrentState(), Screen_1_4);
         EXPECT_TRUE(player.Items().empty());
@@ -34,9 +24,9 @@ TEST(ChapterOneLaterSteps, TheThirdCoinOpensTheWolfLockWhoseChipsAreSortedOrSkip
 
 TEST(ChapterOneLaterSteps, TheDeadGuardsLodgeGivesTheClockHandsAndOpensTheCellar)
 {
-    for (const Way& way : kWays) {
+    for (const Way& way : kStepWays) {
         Walker player(way, Screen_1_13, {.fields = {kChapter2Begun}, .without = {Screen_1_10}});
-        Play(player, {"TakeClockHands", "OpenCellarHatch"});
+        PlaySteps(player, {"TakeClockHands", "OpenCellarHatch"});
         EXPECT_EQ(player.Items(), std::vector<std::string>{"inventory_clocks1_13z2"});
         EXPECT_EQ(player.CursorOver("target_screen2_06"), CursorKind::GoBack);
     }
@@ -44,14 +34,14 @@ TEST(ChapterOneLaterSteps, TheDeadGuardsLodgeGivesTheClockHandsAndOpensTheCellar
 
 TEST(ChapterOneLaterSteps, TheToolsOfChapter2UncoverTheHammerAndMendTheLadder)
 {
-    for (const Way& way : kWays) {
+    for (const Way& way : kStepWays) {
         Walker player(way, Screen_1_9,
                       {.items = {"inventory_sekator2_06_h1", "inventory_lestnitsa2_08", "inventory_step_2_03h1"},
                        .fields = {kChapter2Begun},
                        .without = {Screen_1_8}});
-        Play(player, {"CutIvyAndTakeHammer"});
+        PlaySteps(player, {"CutIvyAndTakeHammer"});
         player.Restart();
-        Play(player, {"SetLadder", "MendLadder"});
+        PlaySteps(player, {"SetLadder", "MendLadder"});
         EXPECT_EQ(player.Items(), std::vector<std::string>{"inventory_hammer1_09z1"});
         EXPECT_EQ(player.CursorOver("Target_Window"), CursorKind::GoForwardLeft);
     }
@@ -59,12 +49,12 @@ TEST(ChapterOneLaterSteps, TheToolsOfChapter2UncoverTheHammerAndMendTheLadder)
 
 TEST(ChapterOneLaterSteps, TheRopeTurnsTheWellIntoAWayDown)
 {
-    for (const Way& way : kWays) {
+    for (const Way& way : kStepWays) {
         Walker player(way, Screen_1_10,
                       {.items = {"inventory_rope_2_10"},
                        .fields = {kChapter2Begun, {Screen_1_10, "m_bSymbolPicked"}, {Screen_1_10, "m_bDoorBroken"}},
                        .without = {Screen_1_8}});
-        Play(player, {"LowerRope"});
+        PlaySteps(player, {"LowerRope"});
         EXPECT_TRUE(player.Items().empty());
         EXPECT_EQ(player.CursorOver("Target_Zoom"), CursorKind::GoBack);
     }
@@ -72,13 +62,13 @@ TEST(ChapterOneLaterSteps, TheRopeTurnsTheWellIntoAWayDown)
 
 TEST(ChapterOneLaterSteps, TheSmokerEmptiesTheHiveAndTheRaysFreeTheSkullByTheRiver)
 {
-    for (const Way& way : kWays) {
+    for (const Way& way : kStepWays) {
         {
             Walker player(way, Screen_1_2,
                           {.items = {"inventory_smoke2_01"},
                            .fields = {kChapter2Begun, {Screen_1_2, "m_bRagTaken"}},
                            .without = {Screen_1_1}});
-            Play(player, {"SmokeBeesAndTakeHoneycomb"});
+            PlaySteps(player, {"SmokeBeesAndTakeHoneycomb"});
             EXPECT_EQ(player.Items(), std::vector<std::string>{"inventory_beeswax"});
         }
         Walker player(way, Screen_1_3,
@@ -86,7 +76,7 @@ TEST(ChapterOneLaterSteps, TheSmokerEmptiesTheHiveAndTheRaysFreeTheSkullByTheRiv
                                   {Screen_1_8, "m_bWolfCoinTaken"},
                                   {Screen_2_14G1, "m_iCurState", 2}},
                        .without = {Screen_1_2}});
-        Play(player, {"TakeRiverSkull"});
+        PlaySteps(player, {"TakeRiverSkull"});
         EXPECT_EQ(player.Items(), std::vector<std::string>{"inventory_skull1_03z"});
     }
 }
@@ -104,10 +94,10 @@ TEST(ChapterOneLaterSteps, EachWordListYieldsItsRewardAndLeadsBack)
         {Screen_3_2H1, "WinSmoker", Screen_1_5, "inventory_smoke2_01"},
         {Screen_3_9H1, "WinLighter", Screen_3_9, "inventory_lighter"},
     };
-    for (const Way& way : kWays) {
+    for (const Way& way : kStepWays) {
         for (const Search& search : searches) {
             Walker player(way, search.scene, {.fields = {kChapter2Begun}, .without = {search.parent}});
-            Play(player, {search.step});
+            PlaySteps(player, {search.step});
             EXPECT_EQ(GetCurrentState(), search.parent);
             EXPECT_EQ(player.Items(), std::vector<std::string>{search.reward});
         }

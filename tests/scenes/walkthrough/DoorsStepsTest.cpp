@@ -5,8 +5,6 @@
 namespace Testing {
 namespace {
 
-constexpr Way kWays[] = {{Difficulty::Casual, true}, {Difficulty::Professional}};
-
 void Step(Walker& player, std::string_view step)
 {
     GetSteps().at(step)(player);
@@ -15,7 +13,7 @@ void Step(Walker& player, std::string_view step)
 
 TEST(DoorsSteps, OpenBothDoorsWinTheFragmentAndEmptyTheLibrary)
 {
-    for (const Way& way : kWays) {
+    for (const Way& way : kStepWays) {
         Walker player(way, Screen_2_4, {.items = {"inventory_key2_02_z1"}, .without = {Screen_2_1}});
         Step(player, "TakePipeAndOpenLeftDoor");
         player.Go("target_204H1", Screen_2_4H1);

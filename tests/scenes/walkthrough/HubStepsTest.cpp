@@ -5,11 +5,9 @@
 namespace Testing {
 namespace {
 
-constexpr Way kWays[] = {{Difficulty::Casual, true}, {Difficulty::Professional}};
-
 TEST(HubSteps, WinTheFragmentAndTheCoinAndMendThePicture)
 {
-    for (const Way& way : kWays) {
+    for (const Way& way : kStepWays) {
         Walker player(way, Screen_2_14,
                       {.items = {"inventory_puzzle2_04_h1", "inventory_puzzle2_02", "inventory_puzzle2_02_girl"}});
         player.Go("target_ho", Screen_2_14H1);

@@ -5,15 +5,13 @@
 namespace Testing {
 namespace {
 
-constexpr Way kWays[] = {{Difficulty::Casual, true}, {Difficulty::Professional}};
-
 const std::vector<std::string> kRitualItems = {
     "inventory_rag1_2_01z1", "inventory_skull2_06", "inventory_skull2_03_z2", "inventory_skull2_09",
     "inventory_skull1_03z",  "inventory_skull3_4",  "inventory_candles",      "inventory_lighter"};
 
 TEST(MansionSteps, TakeTheEyeTheSkullAndThePrunerAndMendTheFountain)
 {
-    for (const Way& way : kWays) {
+    for (const Way& way : kStepWays) {
         Walker player(way, Screen_2_1, {.items = {"inventory_pipe2_04", "inventory_pipe2_08"}});
         GetSteps().at("TakeLeftEye")(player);
         player.Go("target_minigame", Screen_2_1G1);
@@ -40,7 +38,7 @@ TEST(MansionSteps, TakeTheEyeTheSkullAndThePrunerAndMendTheFountain)
 
 TEST(MansionSteps, CleanTheMirrorAndLightTheRitualFireIntoTheMirrorWorld)
 {
-    for (const Way& way : kWays) {
+    for (const Way& way : kStepWays) {
         Walker player(way, Screen_2_1, {.items = kRitualItems, .fields = {kChapter2Begun}});
         // Left open by the first visit.
         player.Do("target_zoom_2");

@@ -65,6 +65,18 @@ inline std::map<std::string_view, Step>& GetSteps()
     return steps;
 }
 
+// For steps that the route does not reach yet: the easiest way with skips, and the hardest by the puzzles' moves.
+inline constexpr Way kStepWays[] = {{Difficulty::Casual, true}, {Difficulty::Professional}};
+
+// Plays those steps in turn, each until the scene is at rest.
+inline void PlaySteps(Walker& player, std::initializer_list<std::string_view> steps)
+{
+    for (const std::string_view step : steps) {
+        GetSteps().at(step)(player);
+        player.Settle();
+    }
+}
+
 #define WALKTHROUGH_STEP(name)                                                                                         \
     static void name(Walker& player);                                                                                  \
     [[maybe_unused]] static const bool k##name##IsKnown = GetSteps().emplace(#name, name).second;                      \

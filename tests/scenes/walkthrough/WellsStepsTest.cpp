@@ -5,27 +5,17 @@
 namespace Testing {
 namespace {
 
-constexpr Way kWays[] = {{Difficulty::Casual, true}, {Difficulty::Professional}};
-
-void Play(Walker& player, std::initializer_list<std::string_view> steps)
-{
-    for (const std::string_view step : steps) {
-        GetSteps().at(step)(player);
-        player.Settle();
-    }
-}
-
 TEST(WellsSteps, TakeTheSymbolPutTheFireOutAndOpenTheWell)
 {
-    for (const Way& way : kWays) {
+    for (const Way& way : kStepWays) {
         Walker player(way, Screen_4_10,
                       {.items = {"inventory_hose", "inventory_valve"}, .without = {Screen_4_7, Screen_4_16}});
-        Play(player, {"TakeAmuletSymbol"});
+        PlaySteps(player, {"TakeAmuletSymbol"});
         player.Restart();
         player.Go("target4_11", Screen_4_11);
-        Play(player, {"PutOutWellFire"});
+        PlaySteps(player, {"PutOutWellFire"});
         player.Restart();
-        Play(player, {"OpenWellDoor"});
+        PlaySteps(player, {"OpenWellDoor"});
         EXPECT_EQ(player.Items(), (std::vector<std::string>{"inventory_amulet4"}));
         player.Restart();
         player.Go("target_4_11g1", Screen_4_16);
