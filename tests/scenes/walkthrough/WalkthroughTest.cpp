@@ -38,13 +38,14 @@ struct Exit {
     std::string_view widget;
     GameState to;
     bool (*isOpen)() = nullptr;
+    std::string_view closeUp;
 };
 
 std::vector<Exit> ListExits()
 {
     std::vector<Exit> exits;
     for (const Passage& passage : kPassages) {
-        exits.push_back({passage.from, passage.exit, passage.to, passage.isOpen});
+        exits.push_back({passage.from, passage.exit, passage.to, passage.isOpen, passage.closeUp});
         if (!passage.wayBack.empty())
             exits.push_back({passage.to, passage.wayBack, passage.from});
     }
@@ -88,6 +89,8 @@ void TakeOnePassage(Walker& player, GameState scene)
         player.GiveUp("no open way is known to " + GetStateName(scene));
     if (player.IsCloseUpOpen() && !player.CanClick(exit->widget))
         player.CloseCloseUp();
+    if (!exit->closeUp.empty() && !player.CanClick(exit->widget))
+        player.Do(exit->closeUp);
     player.Go(exit->widget, exit->to);
 }
 
