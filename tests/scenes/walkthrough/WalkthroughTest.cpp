@@ -199,7 +199,7 @@ TEST(Walkthrough, PlaysAsWellFromAGroupFileThatTheProgramMade)
     EXPECT_EQ(Play(kByMovesAlone, kOpening, end, packed.Path()), Play(kByMovesAlone, kOpening, end));
 }
 
-// The lock's third coin lies in a later chapter, so the route stops before this step.
+// The route sets the two coins of chapter 1 long before the third; here they stay on the lock across a restart.
 TEST(Walkthrough, SetsTheTwoCoinsOfThisChapterOnTheWolfLock)
 {
     Walker player(kByMovesAlone, Screen_1_4G1,
