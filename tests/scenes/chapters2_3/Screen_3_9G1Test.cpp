@@ -109,5 +109,19 @@ TEST(Screen_3_9G1, MovementBeyondTheFreeRangeIsLost)
     EXPECT_EQ(CellOf("coffin4370"), (TPoint{1, 0}));
 }
 
+// Whole seconds of the wait are kept, and on the easiest difficulty the skip is ready after 45 s in all.
+TEST(Screen_3_9G1, LeavingByTheBackTargetKeepsTheSkipWait)
+{
+    ScenePlayer player(Screen_3_9G1, {.without = {Screen_3_9}});
+    player.LetTimePass(30);
+    player.Go("target_back", Screen_3_9);
+    ScenePlayer::JumpTo(Screen_3_9G1);
+    player.WaitFor(Screen_3_9G1);
+    EXPECT_GE(GetHintManager().GetSkipElapsed(), 30);
+    EXPECT_FALSE(GetHintManager().IsSkipReady());
+    player.LetTimePass(15);
+    EXPECT_TRUE(GetHintManager().IsSkipReady());
+}
+
 } // namespace
 } // namespace Testing
