@@ -113,5 +113,17 @@ TEST(Screen_3_5G1, LeavingByTheBackTargetKeepsTheSkipWait)
     EXPECT_TRUE(GetHintManager().IsSkipReady());
 }
 
+// The return that was still due when the player stepped out used to send the player straight back on the next visit.
+TEST(Screen_3_5G1, SteppingOutBeforeTheReturnAndBackAgainStaysHere)
+{
+    ScenePlayer player(Screen_3_5G1, {.without = {Screen_3_5}});
+    player.SkipPuzzle();
+    player.Go("Target_Back", Screen_3_5);
+    ScenePlayer::JumpTo(Screen_3_5G1);
+    player.WaitFor(Screen_3_5G1);
+    player.Wait(3'000);
+    EXPECT_EQ(GetCurrentState(), Screen_3_5G1);
+}
+
 } // namespace
 } // namespace Testing

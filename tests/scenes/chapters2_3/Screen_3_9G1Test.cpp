@@ -123,5 +123,19 @@ TEST(Screen_3_9G1, LeavingByTheBackTargetKeepsTheSkipWait)
     EXPECT_TRUE(GetHintManager().IsSkipReady());
 }
 
+// The return that was still due when the player stepped out used to send the player straight back on the next visit.
+TEST(Screen_3_9G1, SteppingOutBeforeTheReturnAndBackAgainStaysHere)
+{
+    ScenePlayer player(Screen_3_9G1, {.without = {Screen_3_9}});
+    player.SkipPuzzle();
+    player.Settle();
+    player.Do("key");
+    player.Go("target_back", Screen_3_9);
+    ScenePlayer::JumpTo(Screen_3_9G1);
+    player.WaitFor(Screen_3_9G1);
+    player.Wait(3'000);
+    EXPECT_EQ(GetCurrentState(), Screen_3_9G1);
+}
+
 } // namespace
 } // namespace Testing
