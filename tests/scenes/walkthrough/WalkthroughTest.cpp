@@ -101,30 +101,35 @@ std::vector<std::string> DescribeGame(const Walker& player)
     return facts;
 }
 
+// Walks to the stop's scene and plays its step.
+void PlayStop(Walker& player, const Stop& stop, Way way)
+{
+    try {
+        while (GetCurrentState() != stop.scene) {
+            TakeOnePassage(player, stop.scene);
+            CheckHint(player);
+        }
+        if (!GetSteps().contains(stop.step))
+            player.GiveUp("there is no such step");
+        GetSteps()[stop.step](player);
+        player.Settle();
+        player.Look();
+        CheckHint(player);
+        if (way.restartsAfterEachStep)
+            player.Restart();
+    } catch (const PlayerStuck& stuck) {
+        throw PlayerStuck(std::string(stop.step) + ": " + stuck.what());
+    }
+}
+
 // Along the route to its end, on this build's data or another's.
 std::vector<std::string> Play(Way way, std::span<const Stop> route = kRoute, GameState end = kRouteEnd,
                               std::string programFolder = "")
 {
     Walker player(way, std::move(programFolder));
     player.StartNewGame(way.difficulty);
-    for (const Stop& stop : route) {
-        try {
-            while (GetCurrentState() != stop.scene) {
-                TakeOnePassage(player, stop.scene);
-                CheckHint(player);
-            }
-            if (!GetSteps().contains(stop.step))
-                player.GiveUp("there is no such step");
-            GetSteps()[stop.step](player);
-            player.Settle();
-            player.Look();
-            CheckHint(player);
-            if (way.restartsAfterEachStep)
-                player.Restart();
-        } catch (const PlayerStuck& stuck) {
-            throw PlayerStuck(std::string(stop.step) + ": " + stuck.what());
-        }
-    }
+    for (const Stop& stop : route)
+        PlayStop(player, stop, way);
     EXPECT_EQ(GetCurrentState(), end);
     return DescribeGame(player);
 }
@@ -161,6 +166,123 @@ TEST(Walkthrough, PlaysAsWellFromAGroupFileThatTheProgramMade)
     }
     const GameState end = kOpening.back().scene;
     EXPECT_EQ(Play(kByMovesAlone, kOpening, end, packed.Path()), Play(kByMovesAlone, kOpening, end));
+}
+
+// Games saved in chapter 1 before the mansion was built, at the easiest difficulty with the tutorial and skips. Each
+// must open where it was left, as it was left, and play on along the route.
+struct SavedGame {
+    std::string_view file;
+    GameState scene;
+    bool isCloseUpOpen;
+    std::vector<std::string> items;
+    std::map<GameState, int> progress; // in chapter 1, where it is not 0
+    size_t tasks;
+    std::vector<Stop> next;
+};
+
+// The progress at the mansion's door: the steps there after the letter count none.
+const std::map<GameState, int> kNearTheEnd = {
+    {Screen_1_1, 1},   {Screen_1_10H1, 1}, {Screen_1_11, 2},  {Screen_1_12, 1}, {Screen_1_13, 2},
+    {Screen_1_1G1, 1}, {Screen_1_2, 1},    {Screen_1_3, 1},   {Screen_1_4, 1},  {Screen_1_4H1, 1},
+    {Screen_1_5, 1},   {Screen_1_5G1, 2},  {Screen_1_6H1, 1}, {Screen_1_7, 1},  {Screen_1_7G1, 1}};
+
+const SavedGame kSavedGames[] = {
+    {"1_1_hood_open.xml",
+     Screen_1_1,
+     true,
+     {"inventory_pliers1_11"},
+     {{Screen_1_1, 1}},
+     2,
+     {{Screen_1_1, "TakeBattery"}, {Screen_1_1, "LookAtPhone"}}},
+    {"1_5_bolt_pulled.xml",
+     Screen_1_5,
+     false,
+     {"inventory_symbol_chp1_cnt2", "inventory_mirror_1_01", "inventory_symbol_chp1_cnt1", "inventory_broom1_05"},
+     {{Screen_1_1, 1}, {Screen_1_1G1, 1}, {Screen_1_2, 1}, {Screen_1_5, 1}},
+     14,
+     {{Screen_1_5, "TakeTorch"}, {Screen_1_5, "CutRopeAndTakeBolt"}, {Screen_1_3, "LookAtBridge"}}},
+    {"1_11_lamp_lit.xml",
+     Screen_1_11,
+     false,
+     {"inventory_symbol_chp1_cnt2", "inventory_symbol_chp1_cnt1", "inventory_broom1_05", "inventory_torch1_05_z1",
+      "inventory_flowerpot_water1_03"},
+     {{Screen_1_1, 1},
+      {Screen_1_11, 1},
+      {Screen_1_1G1, 1},
+      {Screen_1_2, 1},
+      {Screen_1_3, 1},
+      {Screen_1_4, 1},
+      {Screen_1_4H1, 1},
+      {Screen_1_5, 1}},
+     23,
+     {{Screen_1_11, "LightTorch"}, {Screen_1_6, "DriveWolfAway"}}},
+    {"1_10_amulet_taken.xml",
+     Screen_1_10,
+     false,
+     {"inventory_bottle_1_05", "inventory_note1_05g1", "inventory_skull_g1_11", "inventory_wolf1_3_1h1",
+      "inventory_skull1_06h1", "inventory_amulet1_10"},
+     {{Screen_1_1, 1},
+      {Screen_1_11, 2},
+      {Screen_1_12, 1},
+      {Screen_1_1G1, 1},
+      {Screen_1_2, 1},
+      {Screen_1_3, 1},
+      {Screen_1_4, 1},
+      {Screen_1_4H1, 1},
+      {Screen_1_5, 1},
+      {Screen_1_5G1, 2},
+      {Screen_1_6H1, 1},
+      {Screen_1_7, 1},
+      {Screen_1_7G1, 1}},
+     34,
+     {{Screen_1_10, "BreakDoor"}, {Screen_1_13, "TakeCultivator"}}},
+    {"1_8_letter_mended.xml",
+     Screen_1_8,
+     true,
+     {"inventory_skull_g1_11", "inventory_wolf1_3_1h1", "inventory_skull1_06h1", "inventory_amulet1_10",
+      "inventory_skull2_1_13"},
+     kNearTheEnd,
+     37,
+     {{Screen_1_8, "TakeLetterCoin"}, {Screen_1_4G1, "SetTwoCoins"}}},
+    // The last that could be saved then: the door of the mansion opened onto nothing, and the player stayed outside.
+    {"1_8_mansion_door.xml",
+     Screen_1_8,
+     false,
+     {"inventory_amulet1_10"},
+     kNearTheEnd,
+     39,
+     {{Screen_1_8, "EnterMansion"}, {Screen_2_1, "TakeLeftEye"}}},
+};
+
+std::map<GameState, int> ChapterOneProgress()
+{
+    std::map<GameState, int> progress;
+    for (const SceneFactory& scene : GetSceneTable()) {
+        if (GetStateName(scene.state).starts_with("STATE_SCREEN_1_") && ProgressOf(scene.state) != 0)
+            progress[scene.state] = ProgressOf(scene.state);
+    }
+    return progress;
+}
+
+TEST(Walkthrough, PlaysOnFromGamesSavedInChapterOne)
+{
+    for (const SavedGame& saved : kSavedGames) {
+        SCOPED_TRACE(saved.file);
+        Walker player(kWithTutorialAndSkips);
+        const std::string profile = player.ProfilePath("Ann.xml");
+        std::filesystem::create_directories(std::filesystem::path(profile).parent_path());
+        std::filesystem::copy_file(FixturePath("saves/" + std::string(saved.file)), profile);
+        player.StartSavedGame();
+
+        EXPECT_EQ(GetCurrentState(), saved.scene);
+        EXPECT_EQ(GetDifficulty(), Difficulty::Casual);
+        EXPECT_EQ(player.IsCloseUpOpen(), saved.isCloseUpOpen);
+        EXPECT_EQ(player.Items(), saved.items);
+        EXPECT_EQ(ChapterOneProgress(), saved.progress);
+        EXPECT_EQ(GetApp().GetTasks().size(), saved.tasks);
+        for (const Stop& stop : saved.next)
+            PlayStop(player, stop, kWithRestarts);
+    }
 }
 
 // The lock's third coin lies in a later chapter, so the route stops before this step.
