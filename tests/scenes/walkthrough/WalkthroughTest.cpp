@@ -1,5 +1,9 @@
 #include "tests/scenes/walkthrough/Walkthrough.h"
 
+#include "engine/hxWidget.h"
+#include "engine/layout/hxLayoutManager.h"
+#include "engine/widgets/hxDrawing.h"
+#include "framework/widgets/Widget.h"
 #include "game/GameApp.h"
 #include "game/play/HintManager.h"
 #include "game/play/Play.h"
@@ -23,13 +27,42 @@ constexpr Way kWithTutorialAndSkips{.difficulty = Difficulty::Casual, .skips = t
 constexpr Way kByMovesAlone{.difficulty = Difficulty::Professional};
 constexpr Way kWithRestarts{.difficulty = Difficulty::Advanced, .restartsAfterEachStep = true};
 
-// A widget that is missing fails the test when the run ends.
+bool IsShownWithItsParents(const hxWidget& widget)
+{
+    for (const hxWidget* shown = &widget; shown; shown = shown->GetParent()) {
+        if (!shown->GetFrameworkWidget()->m_bVisible)
+            return false;
+    }
+    return true;
+}
+
+// The widgets whose centre is the point, all of them hidden. A hint at a place is given as a point that is no centre.
+std::vector<std::string> HiddenWidgetsCentredOn(TPoint point)
+{
+    std::vector<std::string> hidden;
+    for (const hxWidget* widget : gHxLayoutManager->GetWidgets()) {
+        if (hxTruncate(widget->GetCentre()) != point)
+            continue;
+        if (IsShownWithItsParents(*widget))
+            return {};
+        hidden.push_back(widget->GetName());
+    }
+    return hidden;
+}
+
+// A widget that is missing fails the test when the run ends; one that is hidden or off the screen fails it here.
 void CheckHint(Walker& player)
 {
     if (GetDifficulty() == Difficulty::Professional || GetHintManager().IsSkipMode())
         return;
     const std::optional<TPoint> point = player.AskForHint().point;
-    EXPECT_TRUE(!point || kScreen.Contains(*point)) << "the hint points at " << point->x << ", " << point->y;
+    if (!point)
+        return;
+    EXPECT_TRUE(kScreen.Contains(*point))
+        << "the hint points at " << point->x << ", " << point->y << " in " << GetStateName(GetCurrentState());
+    const std::vector<std::string> hidden = HiddenWidgetsCentredOn(*point);
+    EXPECT_TRUE(hidden.empty()) << "the hint points at hidden " << hidden.front() << " in "
+                                << GetStateName(GetCurrentState());
 }
 
 // One way out of a scene, as the player takes it.
@@ -38,13 +71,14 @@ struct Exit {
     std::string_view widget;
     GameState to;
     bool (*isOpen)() = nullptr;
+    std::string_view closeUp;
 };
 
 std::vector<Exit> ListExits()
 {
     std::vector<Exit> exits;
     for (const Passage& passage : kPassages) {
-        exits.push_back({passage.from, passage.exit, passage.to, passage.isOpen});
+        exits.push_back({passage.from, passage.exit, passage.to, passage.isOpen, passage.closeUp});
         if (!passage.wayBack.empty())
             exits.push_back({passage.to, passage.wayBack, passage.from});
     }
@@ -88,6 +122,8 @@ void TakeOnePassage(Walker& player, GameState scene)
         player.GiveUp("no open way is known to " + GetStateName(scene));
     if (player.IsCloseUpOpen() && !player.CanClick(exit->widget))
         player.CloseCloseUp();
+    if (!exit->closeUp.empty() && !player.CanClick(exit->widget))
+        player.Do(exit->closeUp);
     player.Go(exit->widget, exit->to);
 }
 
@@ -168,16 +204,16 @@ TEST(Walkthrough, PlaysAsWellFromAGroupFileThatTheProgramMade)
     EXPECT_EQ(Play(kByMovesAlone, kOpening, end, packed.Path()), Play(kByMovesAlone, kOpening, end));
 }
 
-// Games saved in chapter 1 before the mansion was built, at the easiest difficulty with the tutorial and skips. Each
-// must open where it was left, as it was left, and play on along the route.
+// Games saved in chapter 1 before the mansion was built, at the easiest difficulty with the tutorial and skips, each
+// after a step of the route. Each must open where it was left, as it was left, and play on along the route.
 struct SavedGame {
     std::string_view file;
+    std::string_view savedAfter;
     GameState scene;
     bool isCloseUpOpen;
     std::vector<std::string> items;
     std::map<GameState, int> progress; // in chapter 1, where it is not 0
     size_t tasks;
-    std::vector<Stop> next;
 };
 
 // The progress at the mansion's door: the steps there after the letter count none.
@@ -187,21 +223,16 @@ const std::map<GameState, int> kNearTheEnd = {
     {Screen_1_5, 1},   {Screen_1_5G1, 2},  {Screen_1_6H1, 1}, {Screen_1_7, 1},  {Screen_1_7G1, 1}};
 
 const SavedGame kSavedGames[] = {
-    {"1_1_hood_open.xml",
-     Screen_1_1,
-     true,
-     {"inventory_pliers1_11"},
-     {{Screen_1_1, 1}},
-     2,
-     {{Screen_1_1, "TakeBattery"}, {Screen_1_1, "LookAtPhone"}}},
+    {"1_1_hood_open.xml", "UnscrewBattery", Screen_1_1, true, {"inventory_pliers1_11"}, {{Screen_1_1, 1}}, 2},
     {"1_5_bolt_pulled.xml",
+     "PullBolt",
      Screen_1_5,
      false,
      {"inventory_symbol_chp1_cnt2", "inventory_mirror_1_01", "inventory_symbol_chp1_cnt1", "inventory_broom1_05"},
      {{Screen_1_1, 1}, {Screen_1_1G1, 1}, {Screen_1_2, 1}, {Screen_1_5, 1}},
-     14,
-     {{Screen_1_5, "TakeTorch"}, {Screen_1_5, "CutRopeAndTakeBolt"}, {Screen_1_3, "LookAtBridge"}}},
+     14},
     {"1_11_lamp_lit.xml",
+     "SolveLamp",
      Screen_1_11,
      false,
      {"inventory_symbol_chp1_cnt2", "inventory_symbol_chp1_cnt1", "inventory_broom1_05", "inventory_torch1_05_z1",
@@ -214,9 +245,9 @@ const SavedGame kSavedGames[] = {
       {Screen_1_4, 1},
       {Screen_1_4H1, 1},
       {Screen_1_5, 1}},
-     23,
-     {{Screen_1_11, "LightTorch"}, {Screen_1_6, "DriveWolfAway"}}},
+     23},
     {"1_10_amulet_taken.xml",
+     "TakeAmulet",
      Screen_1_10,
      false,
      {"inventory_bottle_1_05", "inventory_note1_05g1", "inventory_skull_g1_11", "inventory_wolf1_3_1h1",
@@ -234,24 +265,18 @@ const SavedGame kSavedGames[] = {
       {Screen_1_6H1, 1},
       {Screen_1_7, 1},
       {Screen_1_7G1, 1}},
-     34,
-     {{Screen_1_10, "BreakDoor"}, {Screen_1_13, "TakeCultivator"}}},
+     34},
     {"1_8_letter_mended.xml",
+     "MendLetter",
      Screen_1_8,
      true,
      {"inventory_skull_g1_11", "inventory_wolf1_3_1h1", "inventory_skull1_06h1", "inventory_amulet1_10",
       "inventory_skull2_1_13"},
      kNearTheEnd,
-     37,
-     {{Screen_1_8, "TakeLetterCoin"}, {Screen_1_4G1, "SetTwoCoins"}}},
-    // The last that could be saved then: the door of the mansion opened onto nothing, and the player stayed outside.
-    {"1_8_mansion_door.xml",
-     Screen_1_8,
-     false,
-     {"inventory_amulet1_10"},
-     kNearTheEnd,
-     39,
-     {{Screen_1_8, "EnterMansion"}, {Screen_2_1, "TakeLeftEye"}}},
+     37},
+    // The last that could be saved then: the door of the mansion, clicked after the skulls, opened onto nothing and the
+    // player stayed outside.
+    {"1_8_mansion_door.xml", "SolveSkulls", Screen_1_8, false, {"inventory_amulet1_10"}, kNearTheEnd, 39},
 };
 
 std::map<GameState, int> ChapterOneProgress()
@@ -280,12 +305,14 @@ TEST(Walkthrough, PlaysOnFromGamesSavedInChapterOne)
         EXPECT_EQ(player.Items(), saved.items);
         EXPECT_EQ(ChapterOneProgress(), saved.progress);
         EXPECT_EQ(GetApp().GetTasks().size(), saved.tasks);
-        for (const Stop& stop : saved.next)
+        const Stop* at = std::ranges::find(kRoute, saved.savedAfter, &Stop::step);
+        ASSERT_GE(std::end(kRoute) - at, 3) << "the route has no two stops after " << saved.savedAfter;
+        for (const Stop& stop : std::span(at + 1, 2))
             PlayStop(player, stop, kWithRestarts);
     }
 }
 
-// The lock's third coin lies in a later chapter, so the route stops before this step.
+// The route sets the two coins of chapter 1 long before the third; here they stay on the lock across a restart.
 TEST(Walkthrough, SetsTheTwoCoinsOfThisChapterOnTheWolfLock)
 {
     Walker player(kByMovesAlone, Screen_1_4G1,
