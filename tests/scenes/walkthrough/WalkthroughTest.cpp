@@ -137,30 +137,35 @@ std::vector<std::string> DescribeGame(const Walker& player)
     return facts;
 }
 
+// Walks to the stop's scene and plays its step.
+void PlayStop(Walker& player, const Stop& stop, Way way)
+{
+    try {
+        while (GetCurrentState() != stop.scene) {
+            TakeOnePassage(player, stop.scene);
+            CheckHint(player);
+        }
+        if (!GetSteps().contains(stop.step))
+            player.GiveUp("there is no such step");
+        GetSteps()[stop.step](player);
+        player.Settle();
+        player.Look();
+        CheckHint(player);
+        if (way.restartsAfterEachStep)
+            player.Restart();
+    } catch (const PlayerStuck& stuck) {
+        throw PlayerStuck(std::string(stop.step) + ": " + stuck.what());
+    }
+}
+
 // Along the route to its end, on this build's data or another's.
 std::vector<std::string> Play(Way way, std::span<const Stop> route = kRoute, GameState end = kRouteEnd,
                               std::string programFolder = "")
 {
     Walker player(way, std::move(programFolder));
     player.StartNewGame(way.difficulty);
-    for (const Stop& stop : route) {
-        try {
-            while (GetCurrentState() != stop.scene) {
-                TakeOnePassage(player, stop.scene);
-                CheckHint(player);
-            }
-            if (!GetSteps().contains(stop.step))
-                player.GiveUp("there is no such step");
-            GetSteps()[stop.step](player);
-            player.Settle();
-            player.Look();
-            CheckHint(player);
-            if (way.restartsAfterEachStep)
-                player.Restart();
-        } catch (const PlayerStuck& stuck) {
-            throw PlayerStuck(std::string(stop.step) + ": " + stuck.what());
-        }
-    }
+    for (const Stop& stop : route)
+        PlayStop(player, stop, way);
     EXPECT_EQ(GetCurrentState(), end);
     return DescribeGame(player);
 }
@@ -197,6 +202,114 @@ TEST(Walkthrough, PlaysAsWellFromAGroupFileThatTheProgramMade)
     }
     const GameState end = kOpening.back().scene;
     EXPECT_EQ(Play(kByMovesAlone, kOpening, end, packed.Path()), Play(kByMovesAlone, kOpening, end));
+}
+
+// Games saved in chapter 1 before the mansion was built, at the easiest difficulty with the tutorial and skips, each
+// after a step of the route. Each must open where it was left, as it was left, and play on along the route.
+struct SavedGame {
+    std::string_view file;
+    std::string_view savedAfter;
+    GameState scene;
+    bool isCloseUpOpen;
+    std::vector<std::string> items;
+    std::map<GameState, int> progress; // in chapter 1, where it is not 0
+    size_t tasks;
+};
+
+// The progress at the mansion's door: the steps there after the letter count none.
+const std::map<GameState, int> kNearTheEnd = {
+    {Screen_1_1, 1},   {Screen_1_10H1, 1}, {Screen_1_11, 2},  {Screen_1_12, 1}, {Screen_1_13, 2},
+    {Screen_1_1G1, 1}, {Screen_1_2, 1},    {Screen_1_3, 1},   {Screen_1_4, 1},  {Screen_1_4H1, 1},
+    {Screen_1_5, 1},   {Screen_1_5G1, 2},  {Screen_1_6H1, 1}, {Screen_1_7, 1},  {Screen_1_7G1, 1}};
+
+const SavedGame kSavedGames[] = {
+    {"1_1_hood_open.xml", "UnscrewBattery", Screen_1_1, true, {"inventory_pliers1_11"}, {{Screen_1_1, 1}}, 2},
+    {"1_5_bolt_pulled.xml",
+     "PullBolt",
+     Screen_1_5,
+     false,
+     {"inventory_symbol_chp1_cnt2", "inventory_mirror_1_01", "inventory_symbol_chp1_cnt1", "inventory_broom1_05"},
+     {{Screen_1_1, 1}, {Screen_1_1G1, 1}, {Screen_1_2, 1}, {Screen_1_5, 1}},
+     14},
+    {"1_11_lamp_lit.xml",
+     "SolveLamp",
+     Screen_1_11,
+     false,
+     {"inventory_symbol_chp1_cnt2", "inventory_symbol_chp1_cnt1", "inventory_broom1_05", "inventory_torch1_05_z1",
+      "inventory_flowerpot_water1_03"},
+     {{Screen_1_1, 1},
+      {Screen_1_11, 1},
+      {Screen_1_1G1, 1},
+      {Screen_1_2, 1},
+      {Screen_1_3, 1},
+      {Screen_1_4, 1},
+      {Screen_1_4H1, 1},
+      {Screen_1_5, 1}},
+     23},
+    {"1_10_amulet_taken.xml",
+     "TakeAmulet",
+     Screen_1_10,
+     false,
+     {"inventory_bottle_1_05", "inventory_note1_05g1", "inventory_skull_g1_11", "inventory_wolf1_3_1h1",
+      "inventory_skull1_06h1", "inventory_amulet1_10"},
+     {{Screen_1_1, 1},
+      {Screen_1_11, 2},
+      {Screen_1_12, 1},
+      {Screen_1_1G1, 1},
+      {Screen_1_2, 1},
+      {Screen_1_3, 1},
+      {Screen_1_4, 1},
+      {Screen_1_4H1, 1},
+      {Screen_1_5, 1},
+      {Screen_1_5G1, 2},
+      {Screen_1_6H1, 1},
+      {Screen_1_7, 1},
+      {Screen_1_7G1, 1}},
+     34},
+    {"1_8_letter_mended.xml",
+     "MendLetter",
+     Screen_1_8,
+     true,
+     {"inventory_skull_g1_11", "inventory_wolf1_3_1h1", "inventory_skull1_06h1", "inventory_amulet1_10",
+      "inventory_skull2_1_13"},
+     kNearTheEnd,
+     37},
+    // The last that could be saved then: the door of the mansion, clicked after the skulls, opened onto nothing and the
+    // player stayed outside.
+    {"1_8_mansion_door.xml", "SolveSkulls", Screen_1_8, false, {"inventory_amulet1_10"}, kNearTheEnd, 39},
+};
+
+std::map<GameState, int> ChapterOneProgress()
+{
+    std::map<GameState, int> progress;
+    for (const SceneFactory& scene : GetSceneTable()) {
+        if (GetStateName(scene.state).starts_with("STATE_SCREEN_1_") && ProgressOf(scene.state) != 0)
+            progress[scene.state] = ProgressOf(scene.state);
+    }
+    return progress;
+}
+
+TEST(Walkthrough, PlaysOnFromGamesSavedInChapterOne)
+{
+    for (const SavedGame& saved : kSavedGames) {
+        SCOPED_TRACE(saved.file);
+        Walker player(kWithTutorialAndSkips);
+        const std::string profile = player.ProfilePath("Ann.xml");
+        std::filesystem::create_directories(std::filesystem::path(profile).parent_path());
+        std::filesystem::copy_file(FixturePath("saves/" + std::string(saved.file)), profile);
+        player.StartSavedGame();
+
+        EXPECT_EQ(GetCurrentState(), saved.scene);
+        EXPECT_EQ(GetDifficulty(), Difficulty::Casual);
+        EXPECT_EQ(player.IsCloseUpOpen(), saved.isCloseUpOpen);
+        EXPECT_EQ(player.Items(), saved.items);
+        EXPECT_EQ(ChapterOneProgress(), saved.progress);
+        EXPECT_EQ(GetApp().GetTasks().size(), saved.tasks);
+        const Stop* at = std::ranges::find(kRoute, saved.savedAfter, &Stop::step);
+        ASSERT_GE(std::end(kRoute) - at, 3) << "the route has no two stops after " << saved.savedAfter;
+        for (const Stop& stop : std::span(at + 1, 2))
+            PlayStop(player, stop, kWithRestarts);
+    }
 }
 
 // The route sets the two coins of chapter 1 long before the third; here they stay on the lock across a restart.
