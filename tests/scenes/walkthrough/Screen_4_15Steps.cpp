@@ -1,0 +1,10 @@
+#include "tests/scenes/walkthrough/Walkthrough.h"
+
+namespace Testing {
+
+WALKTHROUGH_STEP(TakeStool)
+{
+    player.Do("stool");
+}
+
+} // namespace Testing
