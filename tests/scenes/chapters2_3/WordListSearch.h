@@ -58,6 +58,7 @@ inline void PlayThrough(ScenePlayer& player, const WordList& list)
     EXPECT_EQ(GetCurrentState(), list.scene);
     EXPECT_EQ(GetHiddenObjectsList().GetItems().size(), 12u);
     EXPECT_EQ(CountFound(), 6);
+    EXPECT_EQ(player.SavedNames(), "") << "the search keeps only what the base saves";
 
     player.FindHiddenObjects();
     player.WaitUntil("the objects-found window", [] { return GetFoundWindow().IsShown(); });
