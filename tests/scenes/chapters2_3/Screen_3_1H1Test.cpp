@@ -3,8 +3,6 @@
 namespace Testing {
 namespace {
 
-constexpr TAnimationRef kLightning{"screen\\Screen3_2_h1\\lightning.xml"};
-
 const WordList kList{.scene = Screen_3_1H1,
                      .parent = Screen_1_11,
                      .back = "Target_Back",
@@ -35,17 +33,7 @@ TEST(Screen_3_1H1, ACheeseAlreadyCarriedIsNotGivenTwice)
 TEST(Screen_3_1H1, LightningFlashesTenToThirtySecondsApartWithoutThunder)
 {
     ScenePlayer player(Screen_3_1H1, {.without = {Screen_1_11}});
-    float last = 0;
-    for (int flash = 0; flash < 3; ++flash) {
-        player.Settle();
-        player.WaitUntil(
-            "a flash", [] { return kLightning.IsPlaying(); }, 31'000);
-        if (flash > 0) {
-            EXPECT_NEAR(hxGetTime() - last, 20, 10.1);
-        }
-        last = hxGetTime();
-    }
-    EXPECT_FALSE(player.Hears(Sound::Thunder));
+    FlashesTenToThirtySecondsApartWithoutThunder(player);
 }
 
 TEST(Screen_3_1H1, LeavingAsTheLastObjectLandsGivesTheRewardOnceByTheWayBack)

@@ -45,6 +45,12 @@ TEST(Screen_3_2H1, HasNoWorkBeforeChapter2HasBegun)
     EXPECT_FALSE(player.HasWork(Screen_3_2H1));
 }
 
+TEST(Screen_3_2H1, LightningFlashesTenToThirtySecondsApartWithoutThunder)
+{
+    ScenePlayer player(Screen_3_2H1, kInChapter2);
+    FlashesTenToThirtySecondsApartWithoutThunder(player);
+}
+
 TEST(Screen_3_2H1, LeavingAsTheLastObjectLandsGivesTheRewardOnceByTheBar)
 {
     ScenePlayer player(Screen_3_2H1, kInChapter2);

@@ -7,6 +7,7 @@
 #include "game/play/HiddenObjectsList.h"
 #include "game/play/Inventory.h"
 #include "game/play/Play.h"
+#include "game/stage/AnimationRef.h"
 #include "game/stage/WidgetRef.h"
 #include "tests/support/ScenePlayer.h"
 
@@ -57,6 +58,7 @@ inline void PlayThrough(ScenePlayer& player, const WordList& list)
     EXPECT_EQ(GetCurrentState(), list.scene);
     EXPECT_EQ(GetHiddenObjectsList().GetItems().size(), 12u);
     EXPECT_EQ(CountFound(), 6);
+    EXPECT_EQ(player.SavedNames(), "") << "the search keeps only what the base saves";
 
     player.FindHiddenObjects();
     player.WaitUntil("the objects-found window", [] { return GetFoundWindow().IsShown(); });
@@ -97,6 +99,23 @@ inline void RewardCarriedAlready(ScenePlayer& player, const WordList& list)
     player.TakeReward();
     player.WaitFor(list.parent);
     EXPECT_EQ(CountCarried(list.reward), 1);
+}
+
+// The shelter's search and the barn's share one flash, with no thunder, every ten to thirty seconds of their stay.
+inline void FlashesTenToThirtySecondsApartWithoutThunder(ScenePlayer& player)
+{
+    static constexpr TAnimationRef kLightning{"screen\\Screen3_2_h1\\lightning.xml"};
+    float last = 0;
+    for (int flash = 0; flash < 3; ++flash) {
+        player.Settle();
+        player.WaitUntil(
+            "a flash", [] { return kLightning.IsPlaying(); }, 31'000);
+        if (flash > 0) {
+            EXPECT_NEAR(hxGetTime() - last, 20, 10.1);
+        }
+        last = hxGetTime();
+    }
+    EXPECT_FALSE(player.Hears(Sound::Thunder));
 }
 
 enum class WayOut { Back, BarPanel, MainMenu };
