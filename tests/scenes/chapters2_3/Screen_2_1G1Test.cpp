@@ -155,6 +155,15 @@ TEST(Screen_2_1G1, ADamagedSavedBoardIsReplaced)
 
     player.RestartWith({{"m_iRotCode21", "-4"}, {"m_iRotCode00", "2"}});
     EXPECT_EQ(RotationOf(1, 1), 0);
+
+    // Once solved, the pipeline shows the water's way, whatever the damage.
+    player.SkipPuzzle();
+    player.Settle();
+    player.RestartWith({{"m_iRotCode00", "4"}, {"m_iRotCode11", "0"}});
+    EXPECT_EQ(ProgressOf(Screen_2_1G1), 2);
+    EXPECT_EQ(RotationOf(1, 1), 90);
+    EXPECT_EQ(RotationOf(2, 2), 270);
+    player.WaitFor(Screen_2_1);
 }
 
 } // namespace
