@@ -1,3 +1,4 @@
+#include "engine/layout/hxLayoutManager.h"
 #include "game/play/Inventory.h"
 #include "game/play/ZoomScreenFrame.h"
 #include "scenes/common/Scene.h"
@@ -135,6 +136,17 @@ TEST(Screen_2_1, SparklesShowOnlyOnTheEasiestWayAndTheSolvedFountainBleeds)
         EXPECT_EQ(kBlood.IsPlaying(), test.isFountainSolved);
         EXPECT_EQ(player.CanClick("target_minigame"), !test.isFountainSolved);
     }
+}
+
+// A trailer is not saved: one cut short by quitting plays again, and its task is not lost.
+TEST(Screen_2_1, ATrailerCutShortByQuittingPlaysAgain)
+{
+    ScenePlayer player(Screen_2_1, {.fields = {kChapter2Begun, kFireLit, kMirrorWorldDone}, .without = kNeighbours});
+    player.WaitUntil("the trailer", [] { return gHxLayoutManager->TryFindWidget("PhraseWindow") != nullptr; });
+    player.Restart();
+    player.SkipTrailer();
+    EXPECT_TRUE(HasTask("task_loc5_1"));
+    EXPECT_FALSE(GetInventory().IsHudHidden());
 }
 
 // The lock of the next room can be passed without the eye, and the altar is out of reach once the fire burns.
