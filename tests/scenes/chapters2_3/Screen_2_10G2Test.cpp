@@ -133,7 +133,7 @@ TEST(Screen_2_10G2, TheRingInTheMiddleShowsTheSlotAndTheKeysOpenTheBook)
 
 TEST(Screen_2_10G2, WithTheSlotShownTheBookWaitsForItsKey)
 {
-    ScenePlayer player(Screen_2_10G2, {.without = {Screen_2_10}});
+    ScenePlayer player(Screen_2_10G2, {.items = {kDoorKey}, .without = {Screen_2_10}});
     player.SkipPuzzle();
     player.Settle();
     EXPECT_EQ(Board(), kPicture);
@@ -143,6 +143,13 @@ TEST(Screen_2_10G2, WithTheSlotShownTheBookWaitsForItsKey)
     EXPECT_FALSE(player.HasWork(Screen_2_10G2));
     EXPECT_TRUE(player.Hints("Target_Back", kFree));
     EXPECT_FALSE(FindScene(Screen_2_10G2)->CanGoBack());
+
+    // The key that lies in the book is another key, though its name differs by a stroke; the slot says nothing to it.
+    player.Apply(kDoorKey, "Target_use_key_2_10g2");
+    EXPECT_FALSE(player.Says("I need a key to open the book..."));
+    EXPECT_TRUE(Has(kDoorKey));
+    EXPECT_FALSE(FlagOf(Screen_2_10G2, "m_bKeyUsed"));
+    EXPECT_FALSE(player.CanClick("book"));
 }
 
 TEST(Screen_2_10G2, ADamagedBoardGivesTheStartOrOnceSolvedThePicture)

@@ -1,5 +1,6 @@
 #include "scenes/chapters2_3/LaserRays.h"
 
+#include "framework/base/GameClock.h"
 #include "game/play/HintManager.h"
 #include "game/play/Play.h"
 #include "tests/support/ScenePlayer.h"
@@ -159,6 +160,20 @@ TEST(Screen_2_14G1, TheSkipSetsTheSolutionAndAnEntryInPhaseTwoStays)
     player.Wait(3000);
     EXPECT_EQ(GetCurrentState(), Screen_2_14G1);
     player.Go("Target_Back", Screen_2_14);
+}
+
+// Once earned, the skip stays ready, though the clock of a fresh start is still short of the wait.
+TEST(Screen_2_14G1, AnEarnedSkipStaysReadyAfterAFreshStart)
+{
+    ScenePlayer player(Screen_2_14G1, {.without = {Screen_2_14}});
+    player.LetTimePass(uint32_t(THintManager::GetSkipRechargeTime()));
+    ASSERT_TRUE(GetHintManager().IsSkipReady());
+    player.GoBack(Screen_2_14);
+    player.Restart();
+    ScenePlayer::JumpTo(Screen_2_14G1);
+    player.Settle();
+    ASSERT_LT(hxGetTime(), THintManager::GetSkipRechargeTime());
+    EXPECT_TRUE(GetHintManager().IsSkipReady());
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "framework/base/GameClock.h"
 #include "game/play/HintManager.h"
 #include "game/play/Play.h"
 #include "tests/support/ScenePlayer.h"
@@ -156,10 +157,27 @@ TEST(Screen_2_14G2, AnEntryWithThePictureWholeLeavesAtOnce)
     for (const auto& [first, second] : kSolution)
         Exchange(player, first, second);
     ASSERT_EQ(ProgressOf(Screen_2_14G2), 2);
-    player.Restart();
+    // A damaged board of the whole picture is read as the whole picture, which the hub copies.
+    player.RestartWith({{"m_WidgetToPos11_X", "7"}});
+    EXPECT_EQ(Cells(), kWhole);
     player.WaitFor(Screen_2_14);
     player.Restart();
     EXPECT_EQ(GetCurrentState(), Screen_2_14);
+}
+
+// Once earned, the skip stays ready, though the clock of a fresh start is still short of the wait.
+TEST(Screen_2_14G2, AnEarnedSkipStaysReadyAfterAFreshStart)
+{
+    ScenePlayer player(Screen_2_14G2, {.items = kFragments, .without = {Screen_2_14}});
+    SetFragments(player);
+    player.LetTimePass(uint32_t(THintManager::GetSkipRechargeTime()));
+    ASSERT_TRUE(GetHintManager().IsSkipReady());
+    player.GoBack(Screen_2_14);
+    player.Restart();
+    ScenePlayer::JumpTo(Screen_2_14G2);
+    player.Settle();
+    ASSERT_LT(hxGetTime(), THintManager::GetSkipRechargeTime());
+    EXPECT_TRUE(GetHintManager().IsSkipReady());
 }
 
 } // namespace

@@ -1,48 +1,36 @@
-#include "game/play/HOFoundWindow.h"
-#include "game/play/HiddenObjectsList.h"
-#include "game/play/Play.h"
-#include "tests/support/ScenePlayer.h"
+#include "tests/scenes/chapters2_3/WordListSearch.h"
 
 namespace Testing {
 namespace {
 
-constexpr const char* kFragment = "inventory_puzzle2_14_h1";
+const WordList kList{.scene = Screen_2_14H1,
+                     .parent = Screen_2_14,
+                     .back = "Target_Back",
+                     .objects = {"candle", "eye", "w", "origami", "shell", "horce", "strawberry", "button", "star",
+                                 "nail", "dice", "puzzle"},
+                     .reward = "inventory_puzzle2_14_h1",
+                     .rewardName = "Puzzle Fragment",
+                     .caption = "Puzzle Fragment"};
 
-TEST(Screen_2_14H1, TwelveThingsYieldTheFragmentAndLeadBack)
+TEST(Screen_2_14H1, TwelveThingsYieldTheFragmentOnlyThroughTheWindow)
 {
     ScenePlayer player(Screen_2_14H1, {.without = {Screen_2_14}});
-    EXPECT_EQ(GetHiddenObjectsList().GetItems().size(), 12u);
-    EXPECT_TRUE(player.HasWork(Screen_2_14H1));
-    EXPECT_TRUE(ScenePlayer::AskForHint().spent);
-    player.FindHiddenObjects();
-    ASSERT_TRUE(GetFoundWindow().IsShown());
-    EXPECT_FALSE(Has(kFragment));
-    player.TakeReward();
-    player.WaitFor(Screen_2_14);
-    EXPECT_TRUE(Has(kFragment));
+    PlayThrough(player, kList);
     EXPECT_FALSE(player.HasWork(Screen_2_14H1));
 }
 
-TEST(Screen_2_14H1, LeavingWithTheFragmentOnShowGivesItOnceBeforeTheSave)
+TEST(Screen_2_14H1, LeavingEarlyKeepsWhatWasFound)
 {
     ScenePlayer player(Screen_2_14H1, {.without = {Screen_2_14}});
-    player.FindHiddenObjects();
-    ASSERT_TRUE(GetFoundWindow().IsShown());
-    // As the end of the fade of any way out does.
-    ScenePlayer::JumpTo(Screen_2_14);
-    player.Settle();
-    player.Restart();
-    EXPECT_EQ(GetCurrentState(), Screen_2_14);
-    EXPECT_EQ(std::ranges::count(player.Items(), kFragment), 1);
-    EXPECT_FALSE(player.HasWork(Screen_2_14H1));
+    LeaveEarlyBothWays(player, kList);
 }
 
-TEST(Screen_2_14H1, TheWayBackLeadsToTheHubWhileSearching)
+TEST(Screen_2_14H1, LeavingAsTheLastObjectLandsGivesTheFragmentOnceBeforeTheSave)
 {
-    ScenePlayer player(Screen_2_14H1, {.without = {Screen_2_14}});
-    player.Settle();
-    player.GoBack(Screen_2_14);
-    EXPECT_TRUE(player.HasWork(Screen_2_14H1));
+    for (const WayOut way : {WayOut::Back, WayOut::MainMenu}) {
+        ScenePlayer player(Screen_2_14H1, {.without = {Screen_2_14}});
+        LeaveAsTheLastObjectLands(player, kList, way);
+    }
 }
 
 } // namespace

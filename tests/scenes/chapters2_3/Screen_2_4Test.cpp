@@ -152,17 +152,22 @@ TEST(Screen_2_4, ANewGameFindsTheDoorsLockedAgain)
     player.Apply(kLeftKey, "zoom1_target_key");
     ASSERT_NE(Widget("zoom1_bolt").GetPosition(), bolt);
 
-    // Another player begins.
+    // Another player begins in the same run, so the lock's animation is still held at its last frame.
     player.ExitToMainMenu();
     player.Click("menu_players");
     player.Click("login_edit");
     player.Type("Another");
     player.Click("login_ok");
-    player.StartNewGame(Difficulty::Casual);
-    player.JumpTo(Screen_2_4);
+    player.Settle();
+    player.Click("menu_play");
+    player.Click("difficulty_1");
+    player.WaitUntil("the new game", [] { return IsSceneState(GetCurrentState()); });
+    ScenePlayer::JumpTo(Screen_2_4);
     player.WaitFor(Screen_2_4);
     EXPECT_FALSE(FlagOf(Screen_2_4, "m_bZoom1KeyUsed"));
     EXPECT_EQ(Widget("zoom1_bolt").GetPosition(), bolt);
+
+    // Leaving saves the lock as this game left it, and coming back shows it so.
     player.Restart();
     EXPECT_EQ(Widget("zoom1_bolt").GetPosition(), bolt);
     EXPECT_FALSE(Widget("door_open_left").IsShown());

@@ -6,7 +6,8 @@
 namespace Testing {
 namespace {
 
-constexpr const char* kHeldSkull = "inventory_skull2_03_z2";
+// Both are carried at this point. The number in the second names the skull on top of the left shaft.
+constexpr const char* kHeldSkulls[] = {"inventory_skull2_03_z2", "inventory_skull1_03z"};
 
 std::string Shaft(int shaft)
 {
@@ -91,18 +92,21 @@ TEST(Screen_2_7G2, ASkullFallsOntoItsStackAndOneThatMayNotGoThereFliesBack)
 // A skull of the inventory is named like those of the puzzle, but moves none of them.
 TEST(Screen_2_7G2, AHeldSkullOfTheInventoryMovesNoSkull)
 {
-    ScenePlayer player(Screen_2_7G2, {.items = {kHeldSkull}});
-    player.Take(kHeldSkull);
-    EXPECT_FALSE(player.CanClick(Shaft(2)));
-    player.Click(Skull(1));
-    player.Take(kHeldSkull); // the shafts still take clicks
-    player.Click(Shaft(2));
-    player.Settle();
-    player.Wait(1000);
-    EXPECT_EQ(Stack(0), (std::vector<int>{5, 4, 3, 2, 1}));
-    EXPECT_TRUE(Stack(2).empty());
-    EXPECT_TRUE(Has(kHeldSkull));
-    EXPECT_TRUE(IsEmptyHanded());
+    for (const char* item : kHeldSkulls) {
+        SCOPED_TRACE(item);
+        ScenePlayer player(Screen_2_7G2, {.items = {item}});
+        player.Take(item);
+        EXPECT_FALSE(player.CanClick(Shaft(2)));
+        player.Click(Skull(1));
+        player.Take(item); // the shafts still take clicks
+        player.Click(Shaft(2));
+        player.Settle();
+        player.Wait(1000);
+        EXPECT_EQ(Stack(0), (std::vector<int>{5, 4, 3, 2, 1}));
+        EXPECT_TRUE(Stack(2).empty());
+        EXPECT_TRUE(Has(item));
+        EXPECT_TRUE(IsEmptyHanded());
+    }
 }
 
 TEST(Screen_2_7G2, ADamagedSavedBoardGivesWayToTheStartOrOnceSolvedToTheEnd)
@@ -132,6 +136,11 @@ TEST(Screen_2_7G2, TheSkipPutsEverySkullOnTheRightShaftAndItsWaitOutlivesARestar
     Move(player, 2, 2);
     player.LetTimePass(50);
     player.Restart();
+    EXPECT_TRUE(GetHintManager().IsSkipReady());
+    // Left soon after the start of the program, the earned skip is still earned.
+    player.Go("Target_Back", Screen_2_7);
+    player.JumpTo(Screen_2_7G2);
+    player.WaitFor(Screen_2_7G2);
     EXPECT_TRUE(GetHintManager().IsSkipReady());
     EXPECT_EQ(Stack(1), (std::vector<int>{1}));
     player.SkipPuzzle();

@@ -25,10 +25,16 @@ TEST(Screen_2_8, TheLeafAndTheBeltFinishThePumpInEitherOrderAndTheLadderWaitsBes
         player.Do("z1_Target_use_remen");
         EXPECT_TRUE(player.Says("Aha! It’s a pump."));
 
-        if (leafFirst)
+        if (leafFirst) {
             player.Do("z1_leaf3");
-        else
+            // Only the belt goes on the barrels; the leaf flies back with the cursor's own remark.
+            player.Apply("inventory_leaf3", "z1_Target_use_remen");
+            EXPECT_TRUE(player.Says("It doesn't work here..."));
+            EXPECT_TRUE(Has("inventory_leaf3"));
+            EXPECT_FALSE(FlagOf(Screen_2_8, "m_bBeltUsed"));
+        } else {
             player.Apply(kBelt, "z1_Target_use_remen");
+        }
         EXPECT_TRUE(ScenePlayer::IsCloseUpOpen());
         // The close-up comes back as it was left, without the frame growing.
         player.Restart();

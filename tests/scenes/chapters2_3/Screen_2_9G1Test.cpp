@@ -21,12 +21,19 @@ TEST(Screen_2_9G1, TheFireTheWaxTheWickTheBowlAndTheKnifeMakeCandlesAlsoAcrossRe
     EXPECT_TRUE(Has(kBeeswax));
     player.Do("Target_lighter");
     EXPECT_TRUE(player.Says("It can be lit..."));
+    // Each target takes its own item only; another flies back with the cursor's own remark.
+    player.Apply(kBeeswax, "Target_lighter");
+    EXPECT_TRUE(player.Says("It doesn't work here..."));
+    EXPECT_FALSE(FlagOf(Screen_2_9G1, "m_bLighterUsed"));
     player.Apply(kLighter, "Target_lighter");
     EXPECT_TRUE(Has(kLighter));
     EXPECT_TRUE(IsEmptyHanded());
 
     player.Restart();
     EXPECT_TRUE(kFire.IsPlaying());
+    player.Apply(kLighter, "Target_honeycombs");
+    EXPECT_TRUE(player.Says("It doesn't work here..."));
+    EXPECT_FALSE(FlagOf(Screen_2_9G1, "m_bBeesWaxUsed"));
     player.Apply(kBeeswax, "Target_honeycombs");
     EXPECT_FALSE(Has(kBeeswax));
     player.Click("u_wick");

@@ -129,5 +129,21 @@ TEST_F(CarriedPieces, APieceCarriedForeverOutlastsAMiss)
     EXPECT_EQ(Dropped(), 3);
 }
 
+// A piece hangs by its pointer point where it has one, else by its centre, so that it lands where the player sees it.
+TEST_F(CarriedPieces, APieceHangsByItsPointerPoint)
+{
+    Widget("game_horse1").SetFloat("PointerX", 10).SetFloat("PointerY", 20);
+    const TWidgetRef plain = Widget("game_horse2");
+    ASSERT_EQ(plain.GetFloat("PointerX"), 0);
+    const hxVec2 centre{float(plain.GetInt("Width")) / 2, float(plain.GetInt("Height")) / 2};
+    for (const auto& [horse, grip] : {std::pair{"game_horse1", hxVec2{10, 20}}, {"game_horse2", centre}}) {
+        player.Click(horse);
+        player.HoverAt({600, 300});
+        EXPECT_EQ(Widget(horse).GetPosition() + grip, (hxVec2{600, 300})) << horse;
+        player.ClickAt({900, 610});
+        player.Settle();
+    }
+}
+
 } // namespace
 } // namespace Testing

@@ -11,8 +11,7 @@ TEST(HubSteps, WinTheFragmentAndTheCoinAndMendThePicture)
 {
     for (const Way& way : kWays) {
         Walker player(way, Screen_2_14,
-                      {.items = {"inventory_puzzle2_04_h1", "inventory_puzzle2_02", "inventory_puzzle2_02_girl"},
-                       .without = {Screen_2_4, Screen_3_9}});
+                      {.items = {"inventory_puzzle2_04_h1", "inventory_puzzle2_02", "inventory_puzzle2_02_girl"}});
         player.Go("target_ho", Screen_2_14H1);
         GetSteps().at("WinShelvesFragment")(player);
         player.Go("target_game1", Screen_2_14G1);
@@ -29,7 +28,10 @@ TEST(HubSteps, WinTheFragmentAndTheCoinAndMendThePicture)
         EXPECT_TRUE(player.CanClick("target_Screen3_9"));
         EXPECT_FALSE(player.CanClick("target_ho") || player.CanClick("target_game1")
                      || player.CanClick("target_game2"));
-        EXPECT_FALSE(player.HasWork(Screen_2_14));
+        for (const GameState done : {Screen_2_14H1, Screen_2_14G1, Screen_2_14G2})
+            EXPECT_FALSE(player.HasWork(done));
+        // What is left lies beyond the new door.
+        EXPECT_TRUE(player.Hints("target_Screen3_9", kFree));
     }
 }
 
