@@ -142,7 +142,8 @@ private:
     // Unlike a press, a move comes with the margin of a wide screen.
     void OnMouseMove(int x, int y) override { m_Hands.Follow(hxVec2Set(float(x - hxGetScreenMarginX()), float(y))); }
 
-    // The widgets see the release too: the hand that was pressed would otherwise keep every later press for itself.
+    // The widgets see the release too: else they would still hold the pressed hand down and give it the next press,
+    // which would be lost for the key.
     bool OnMouseUp(int /*x*/, int /*y*/, Fw::MouseButton button, int /*clickCount*/) override
     {
         if (button == Fw::MouseButton::Left && m_Hands.Release())

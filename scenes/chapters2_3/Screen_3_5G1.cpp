@@ -44,7 +44,8 @@ public:
                      .key = 3051,
                      .layout = "screen\\Screen3_5g1\\layout.xml",
                      .parent = Screen_3_5,
-                     .skipAction = "S35G1_SKIP"})
+                     .skipAction = "S35G1_SKIP",
+                     .forgetsPendingReturn = true})
     {
     }
 

@@ -27,7 +27,8 @@ public:
                      .key = 3092,
                      .layout = "screen\\Screen3_9G1\\layout.xml",
                      .parent = Screen_3_9,
-                     .skipAction = "S39G1_SKIP"})
+                     .skipAction = "S39G1_SKIP",
+                     .forgetsPendingReturn = true})
     {
     }
 

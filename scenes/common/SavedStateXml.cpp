@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -29,9 +30,12 @@ void TSavedStateWriter::Number(const char* name, int& value)
 
 void TSavedStateWriter::Real(const char* name, float& value, bool withFraction)
 {
-    if (withFraction)
-        m_Element.SetDoubleAttribute(name, value);
-    else
+    if (withFraction) {
+        // Nine significant digits bring back the very float; the six that the XML library writes do not.
+        char text[32];
+        std::snprintf(text, sizeof text, "%.9g", double(value));
+        m_Element.SetAttribute(name, text);
+    } else
         m_Element.SetAttribute(name, Fw::TruncToInt(value));
 }
 

@@ -119,6 +119,10 @@ PlayerOptions GetOptions(const Situation& situation, std::string switches)
                           .drawsEveryFrame = false};
     if (situation.difficulty != Difficulty::Casual)
         options.reactionTime = kUnhurried;
+    if (situation.isWide) {
+        options.switches += " -16:9";
+        options.prepare = [](ScriptedPlatform& platform) { platform.GetDesktop().screenSize = {1360, 768}; };
+    }
     return options;
 }
 

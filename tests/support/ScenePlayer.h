@@ -47,6 +47,7 @@ struct Situation {
     std::vector<GameState> without;
     std::vector<GameState> withWorkIn;
     bool isTester = false; // until a restart
+    bool isWide = false;   // a desktop of 1360 by 768, which leaves the game a margin on each side
     uint32_t seed = 0;
     std::string programFolder; // this build's stand-in data unless given
 };

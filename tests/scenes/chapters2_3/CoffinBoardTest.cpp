@@ -98,4 +98,20 @@ TEST(CoffinBoard, OnlyAnArrangementThatPlayCanReachIsTakenFromASavedGame)
     EXPECT_FALSE(damaged(1, {7, 2}));
 }
 
+// A stiffness of 40 takes a dropped coffin an eighth of the way to its cell in the first tenth of a second, and all
+// the way within a second.
+TEST(CoffinBoard, ADroppedCoffinSettlesInItsCellBySpring)
+{
+    CoffinBoard board;
+    board.Slide(2, -1);
+    board.Drop(2);
+    board.Advance(0.1f);
+    const float moved = 1 - board[2].x.GetValue();
+    EXPECT_NEAR(moved, 0.13f, 0.03f);
+    for (int step = 0; step < 10; ++step)
+        board.Advance(0.1f);
+    EXPECT_NEAR(board[2].x.GetValue(), 0, 0.01f);
+    EXPECT_EQ(board[2].y.GetValue(), 0);
+}
+
 } // namespace

@@ -119,6 +119,15 @@ TEST(Screen_2_2G1, TheCodeEntryGoesOnAfterARestartWithoutItsDigits)
     EXPECT_EQ(ProgressOf(Screen_2_2G1), 2);
 }
 
+// A game saved in the moments before the opened lock returned to the hall.
+TEST(Screen_2_2G1, AnOpenedLockChimesAgainAndReturnsToTheHall)
+{
+    ScenePlayer player(Screen_2_2G1, {.fields = {{Screen_2_2G1, "m_iCurState", 2}}, .without = {Screen_2_2}});
+    EXPECT_TRUE(player.Hears(Sound::TaskDone) || player.Hears(Sound::TaskDone1) || player.Hears(Sound::TaskDone2));
+    EXPECT_FALSE(GetHintManager().IsSkipMode());
+    player.WaitFor(Screen_2_2);
+}
+
 // The lock can be skipped without the eyes, which stay for later. A skip that was ready stays ready however soon after
 // a start the lock is left again.
 TEST(Screen_2_2G1, AReadySkipStaysReadyAndLeavesTheEyesInTheBag)

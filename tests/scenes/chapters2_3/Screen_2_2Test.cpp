@@ -1,3 +1,4 @@
+#include "engine/layout/hxLayoutManager.h"
 #include "game/play/HiddenObjectGame.h"
 #include "game/stage/Stage.h"
 #include "scenes/common/Scene.h"
@@ -97,6 +98,17 @@ TEST(Screen_2_2, AHandIsDraggedBetweenHoursSnapsAndTheHandsTurnOnlyOnAWholeClock
     player.Drag(TowardsHour(9), {kCentre.x - 100, kCentre.y - 30}); // nearer to ten
     EXPECT_NEAR(Turn("zoom1_hand"), 210, 0.01);
     EXPECT_FALSE(FlagOf(Screen_2_2, "m_bArrowsDone"));
+}
+
+// A press comes without the margins of a wide screen, but a move with them.
+TEST(Screen_2_2, OnAWideScreenAHandFollowsThePointer)
+{
+    ScenePlayer player(Screen_2_2, {.items = {kSinker, kHands}, .isWide = true});
+    ASSERT_GT(hxGetScreenMarginX(), 0);
+    CompleteClock(player);
+    player.Drag(TowardsHour(5), kAboveCentre);
+    EXPECT_NEAR(Turn("zoom1_hand"), 210, 0.01);
+    EXPECT_NEAR(Turn("zoom1_hand2"), 270, 0.01);
 }
 
 // A damaged saved game must not make a hand of a number that no hand has.

@@ -47,6 +47,8 @@ TEST(Screen_2_3H1, TheStepComesFirstAndTheToolsFreeTheNoteAndTheRose)
     player.TakeReward();
     EXPECT_TRUE(Has(kStep));
     EXPECT_EQ(GetCurrentState(), Screen_2_3H1);
+    // Its objects are cleared away, the step too, so nothing is left to point at.
+    EXPECT_TRUE(player.Hints("", kFree));
     player.WaitFor(Screen_2_3);
     EXPECT_FALSE(player.HasWork(Screen_2_3H1));
 }

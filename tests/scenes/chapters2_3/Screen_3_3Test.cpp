@@ -75,5 +75,37 @@ TEST(Screen_3_3, WithNothingForTheRavenTheHintShowsTheWayOnAndNeverBack)
     player.Go("target_screen3_5", Screen_3_5);
 }
 
+// The animations are cached across games, and the last frame of the trade must not bring out the amulet in the
+// next one.
+TEST(Screen_3_3, ANewGameFindsTheAmuletStillInTheRavensBill)
+{
+    ScenePlayer player(Screen_3_3, {.items = {kCheese}, .without = kAlone});
+    player.Do("target_raven");
+    const hxVec2 amulet = Widget("z1_amul").GetPosition();
+    player.Apply(kCheese, "z1_target_voron");
+    player.Settle();
+    ASSERT_NE(Widget("z1_amul").GetPosition(), amulet);
+
+    // Another player begins.
+    player.ExitToMainMenu();
+    player.Click("menu_players");
+    player.Click("login_edit");
+    player.Type("Another");
+    player.Click("login_ok");
+    player.Settle();
+    // In the same run, which keeps the animations: a new start of the program would load them afresh.
+    player.Click("menu_play");
+    player.Click("difficulty_1");
+    player.WaitUntil("the new game", [] { return IsSceneState(GetCurrentState()); });
+    ScenePlayer::JumpTo(Screen_3_3);
+    player.WaitFor(Screen_3_3);
+    player.Do("target_raven");
+    EXPECT_EQ(Widget("z1_amul").GetPosition(), amulet);
+    player.Restart();
+    EXPECT_TRUE(player.IsCloseUpOpen());
+    EXPECT_EQ(Widget("z1_amul").GetPosition(), amulet);
+    EXPECT_FALSE(FlagOf(Screen_3_3, "m_bCheeseUsed"));
+}
+
 } // namespace
 } // namespace Testing

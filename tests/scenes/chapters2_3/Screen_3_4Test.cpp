@@ -1,3 +1,4 @@
+#include "framework/base/GameClock.h"
 #include "tests/support/ScenePlayer.h"
 
 namespace Testing {
@@ -7,6 +8,8 @@ constexpr const char* kKey = "inventory_key3_9g1";
 constexpr const char* kSkull = "inventory_skull3_4";
 
 const FieldValue kMirrorWorldDone{Screen_4_1, "m_iCurState", 1};
+
+constexpr TAnimationRef kFlash{"screen\\Screen3_4\\lighting3.xml"};
 
 TEST(Screen_3_4, BeforeTheMirrorWorldOnlyTheSkullCountsAndTheKeyDoesNot)
 {
@@ -58,6 +61,28 @@ TEST(Screen_3_4, TheKeyOfTheCoffinsOpensTheDoorToChapterFive)
     EXPECT_FALSE(player.CanClick("target_zoom1"));
     EXPECT_TRUE(Widget("door_open").IsShown());
     player.Go("Target_screen5_1", Screen_5_1);
+}
+
+// A flash that fell due while the player was elsewhere comes as soon as the player is back.
+TEST(Screen_3_4, LightningFlashesTenToThirtySecondsApartAlsoAcrossVisits)
+{
+    ScenePlayer player(Screen_3_4, {.without = {Screen_3_3, Screen_5_1}});
+    const auto isFlashing = [] { return kFlash.IsPlaying(); };
+    float last = 0;
+    for (int flash = 0; flash < 3; ++flash) {
+        player.Settle();
+        player.WaitUntil("a flash", isFlashing, 31'000);
+        if (flash > 0) {
+            EXPECT_NEAR(hxGetTime() - last, 20, 10.1);
+        }
+        last = hxGetTime();
+    }
+
+    ScenePlayer::JumpTo(Screen_3_3);
+    player.WaitFor(Screen_3_3);
+    player.Wait(31'000);
+    ScenePlayer::JumpTo(Screen_3_4);
+    player.WaitUntil("a flash on arrival", isFlashing, 1'000);
 }
 
 } // namespace

@@ -99,5 +99,31 @@ TEST(Screen_3_5G1, TheSkipSetsEveryPieceUprightInItsPlaceAndLeavesAfterTwoSecond
     EXPECT_FALSE(player.HasWork(Screen_3_5G1));
 }
 
+// Whole seconds of the wait are kept, and on the easiest difficulty the skip is ready after 45 s in all.
+TEST(Screen_3_5G1, LeavingByTheBackTargetKeepsTheSkipWait)
+{
+    ScenePlayer player(Screen_3_5G1, {.without = {Screen_3_5}});
+    player.LetTimePass(30);
+    player.Go("Target_Back", Screen_3_5);
+    ScenePlayer::JumpTo(Screen_3_5G1);
+    player.WaitFor(Screen_3_5G1);
+    EXPECT_GE(GetHintManager().GetSkipElapsed(), 30);
+    EXPECT_FALSE(GetHintManager().IsSkipReady());
+    player.LetTimePass(15);
+    EXPECT_TRUE(GetHintManager().IsSkipReady());
+}
+
+// The return that was still due when the player stepped out used to send the player straight back on the next visit.
+TEST(Screen_3_5G1, SteppingOutBeforeTheReturnAndBackAgainStaysHere)
+{
+    ScenePlayer player(Screen_3_5G1, {.without = {Screen_3_5}});
+    player.SkipPuzzle();
+    player.Go("Target_Back", Screen_3_5);
+    ScenePlayer::JumpTo(Screen_3_5G1);
+    player.WaitFor(Screen_3_5G1);
+    player.Wait(3'000);
+    EXPECT_EQ(GetCurrentState(), Screen_3_5G1);
+}
+
 } // namespace
 } // namespace Testing

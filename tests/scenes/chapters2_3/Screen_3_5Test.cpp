@@ -1,7 +1,10 @@
+#include "framework/base/GameClock.h"
 #include "game/play/HOFoundWindow.h"
 #include "game/play/Inventory.h"
 #include "game/play/Play.h"
 #include "tests/support/ScenePlayer.h"
+
+#include <algorithm>
 
 namespace Testing {
 namespace {
@@ -9,6 +12,15 @@ namespace {
 constexpr const char* kFragment = "inventory_puzzle2_02_girl";
 
 const FieldValue kMended{Screen_3_5G1, "m_iCurState", 1};
+
+constexpr TAnimationRef kFlashes[] = {TAnimationRef("screen\\Screen3_5\\lightning_1.xml"),
+                                      TAnimationRef("screen\\Screen3_5\\lightning_2.xml"),
+                                      TAnimationRef("screen\\Screen3_5\\lightning_3.xml")};
+
+bool IsFlashing()
+{
+    return std::ranges::any_of(kFlashes, [](TAnimationRef flash) { return flash.IsPlaying(); });
+}
 
 const char* const kBrokenSet[] = {"back_up_1",   "light_candle_l1", "lightning_1",
                                   "lightning_2", "lightning_3",     "light_up"};
@@ -85,6 +97,27 @@ TEST(Screen_3_5, ClosingTheGameWithTheFragmentUnconfirmedTellsTheStoryAgainAndGi
     EXPECT_EQ(GetCurrentState(), Screen_3_3);
     EXPECT_EQ(player.Items(), std::vector<std::string>{kFragment});
     EXPECT_TRUE(FlagOf(Screen_3_5, "m_bTrailerPlayed"));
+}
+
+// A flash that fell due while the player was elsewhere comes as soon as the player is back.
+TEST(Screen_3_5, LightningFlashesFiveToFifteenSecondsApartAlsoAcrossVisits)
+{
+    ScenePlayer player(Screen_3_5, {.without = {Screen_3_3}});
+    float last = 0;
+    for (int flash = 0; flash < 3; ++flash) {
+        player.Settle();
+        player.WaitUntil("a flash", IsFlashing, 16'000);
+        if (flash > 0) {
+            EXPECT_NEAR(hxGetTime() - last, 10, 5.1);
+        }
+        last = hxGetTime();
+    }
+
+    ScenePlayer::JumpTo(Screen_3_3);
+    player.WaitFor(Screen_3_3);
+    player.Wait(16'000);
+    ScenePlayer::JumpTo(Screen_3_5);
+    player.WaitUntil("a flash on arrival", IsFlashing, 1'000);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "engine/layout/hxLayoutManager.h"
 #include "game/play/HintManager.h"
 #include "game/play/Play.h"
 #include "tests/scenes/chapters2_3/GraveyardMoves.h"
@@ -89,6 +90,51 @@ TEST(Screen_3_9G1, ADamagedBoardStartsAgainOrStandsAsTheSkipLeavesIt)
     EXPECT_EQ(CellOf("coffin3968"), (TPoint{5, 1}));
     EXPECT_EQ(CellOf("coffin4802"), (TPoint{6, 2}));
     EXPECT_TRUE(player.Hints("key", kSpent));
+}
+
+// What the others do not let the coffin go is lost, so it follows the pointer back at once.
+TEST(Screen_3_9G1, MovementBeyondTheFreeRangeIsLost)
+{
+    ScenePlayer player(Screen_3_9G1, {.without = {Screen_3_9}});
+    const TPoint from = *player.FindPoint("coffin4370");
+    const TPoint back{from.x - 300 + 84, from.y};
+    player.HoverAt(from);
+    player.Run().Window().Press({from.x + hxGetScreenMarginX(), from.y});
+    player.HoverAt({from.x - 300, from.y});
+    player.Wait(1'000);
+    ASSERT_EQ(CellOf("coffin4370"), (TPoint{0, 0}));
+    player.HoverAt(back);
+    player.Run().Window().Release({back.x + hxGetScreenMarginX(), back.y});
+    player.Wait(1'000);
+    EXPECT_EQ(CellOf("coffin4370"), (TPoint{1, 0}));
+}
+
+// Whole seconds of the wait are kept, and on the easiest difficulty the skip is ready after 45 s in all.
+TEST(Screen_3_9G1, LeavingByTheBackTargetKeepsTheSkipWait)
+{
+    ScenePlayer player(Screen_3_9G1, {.without = {Screen_3_9}});
+    player.LetTimePass(30);
+    player.Go("target_back", Screen_3_9);
+    ScenePlayer::JumpTo(Screen_3_9G1);
+    player.WaitFor(Screen_3_9G1);
+    EXPECT_GE(GetHintManager().GetSkipElapsed(), 30);
+    EXPECT_FALSE(GetHintManager().IsSkipReady());
+    player.LetTimePass(15);
+    EXPECT_TRUE(GetHintManager().IsSkipReady());
+}
+
+// The return that was still due when the player stepped out used to send the player straight back on the next visit.
+TEST(Screen_3_9G1, SteppingOutBeforeTheReturnAndBackAgainStaysHere)
+{
+    ScenePlayer player(Screen_3_9G1, {.without = {Screen_3_9}});
+    player.SkipPuzzle();
+    player.Settle();
+    player.Do("key");
+    player.Go("target_back", Screen_3_9);
+    ScenePlayer::JumpTo(Screen_3_9G1);
+    player.WaitFor(Screen_3_9G1);
+    player.Wait(3'000);
+    EXPECT_EQ(GetCurrentState(), Screen_3_9G1);
 }
 
 } // namespace

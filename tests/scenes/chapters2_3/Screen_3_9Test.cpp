@@ -154,5 +154,52 @@ TEST(Screen_3_9, AGameLeftBeforeTheCryptHasToldItsStoryTellsIt)
     }
 }
 
+// The animations are cached across games, and their last frames must not open the way to the coffins, nor bring
+// out their key, in the next one.
+TEST(Screen_3_9, ANewGameFindsTheKeyholeAndTheCoffinsAsTheyWere)
+{
+    ScenePlayer player(Screen_3_9, {.without = {Screen_2_14, Screen_3_9H1}});
+    player.Do("target_zoom1");
+    const hxVec2 wallKey = Widget("zoom1_target_key").GetPosition();
+    const hxVec2 wayToCoffins = Widget("zoom1_target_game").GetPosition();
+    player.Do("zoom1_target_key");
+    player.Settle();
+    ASSERT_NE(Widget("zoom1_target_game").GetPosition(), wayToCoffins);
+    player.Go("zoom1_target_game", Screen_3_9G1);
+    const hxVec2 coffinKey = Widget("key").GetPosition();
+    player.SkipPuzzle();
+    player.Settle();
+    ASSERT_NE(Widget("key").GetPosition(), coffinKey);
+
+    // Another player begins.
+    player.ExitToMainMenu();
+    player.Click("menu_players");
+    player.Click("login_edit");
+    player.Type("Another");
+    player.Click("login_ok");
+    player.Settle();
+    // In the same run, which keeps the animations: a new start of the program would load them afresh.
+    player.Click("menu_play");
+    player.Click("difficulty_1");
+    player.WaitUntil("the new game", [] { return IsSceneState(GetCurrentState()); });
+    for (const bool restarted : {false, true}) {
+        SCOPED_TRACE(restarted);
+        ScenePlayer::JumpTo(Screen_3_9G1);
+        player.WaitFor(Screen_3_9G1);
+        if (restarted)
+            player.Restart();
+        EXPECT_EQ(Widget("key").GetPosition(), coffinKey);
+
+        ScenePlayer::JumpTo(Screen_3_9);
+        player.WaitFor(Screen_3_9);
+        player.Do("target_zoom1");
+        if (restarted)
+            player.Restart();
+        EXPECT_EQ(Widget("zoom1_target_key").GetPosition(), wallKey);
+        EXPECT_EQ(Widget("zoom1_target_game").GetPosition(), wayToCoffins);
+        player.CloseCloseUp();
+    }
+}
+
 } // namespace
 } // namespace Testing

@@ -29,6 +29,17 @@ TEST(SavedState, FieldsAreWrittenInOrderAndTimesAsWholeSeconds)
     EXPECT_STREQ(printer.CStr(), "<scene flag=\"1\" seconds=\"30\" angle=\"1.5\" code1=\"4\" code2=\"-2\" />\n");
 }
 
+TEST(SavedState, AnAngleWithItsFractionComesBackExactly)
+{
+    TiXmlElement element("scene");
+    Fields written;
+    written.angle = 3.66519141f;
+    written.List(TSavedStateWriter(element));
+    Fields read;
+    read.List(TSavedStateReader(element, true));
+    EXPECT_EQ(read.angle, written.angle);
+}
+
 TEST(SavedState, WhatIsAbsentOrNoNumberReadsAsZero)
 {
     TiXmlDocument document;

@@ -67,10 +67,65 @@ inline constexpr Stop kRoute[] = {
     {Screen_1_8G1, "SetSkulls"},
     {Screen_1_8G1, "SolveSkulls"},
     {Screen_1_8, "EnterMansion"},
+    {Screen_2_1, "TakeLeftEye"},
+    {Screen_1_13, "TakeClockHands"},
+    {Screen_1_13, "OpenCellarHatch"},
+    {Screen_2_6, "TakeCellarSkull"},
+    {Screen_2_6H1, "MendMirrorAndSetTrap"},
+    {Screen_2_6H1, "WinPruner"},
+    {Screen_1_9, "CutIvyAndTakeHammer"},
+    {Screen_2_3, "SearchBarrelAndSkeleton"},
+    {Screen_2_3H1, "WinStep"},
+    {Screen_2_2, "SetClockAndTakeKey"},
+    {Screen_2_4, "TakePipeAndOpenLeftDoor"},
+    {Screen_2_4H1, "WinFireplaceFragment"},
+    {Screen_2_7, "TakeZodiacBelt"},
+    {Screen_2_7G2, "MoveSkullsAcross"},
+    {Screen_2_7, "OpenLibraryBox"},
+    {Screen_2_2G1, "OpenBasRelief"},
+    {Screen_2_8, "StartVacuumPump"},
+    {Screen_2_8H1, "WinBasementPipe"},
+    {Screen_2_1G1, "SetPipes"},
+    {Screen_2_1G1, "SolveFountain"},
+    {Screen_2_3, "TakeLeaf"},
+    {Screen_2_7, "OpenLeafDoor"},
+    {Screen_2_9, "TakeRoomSkull"},
+    {Screen_1_9, "SetLadder"},
+    {Screen_1_9, "MendLadder"},
+    {Screen_2_10, "TakeRope"},
+    {Screen_2_10G1, "ArrangeTarotCards"},
+    {Screen_2_10G1, "TakeTarotFragment"},
+    {Screen_1_10, "LowerRope"},
+    {Screen_2_12, "OpenDoorBelowWell"},
+    {Screen_2_13, "TakeKeyByMirrorTrap"},
+    {Screen_2_10G2, "SlideBookTiles"},
+    {Screen_2_10G2, "OpenBook"},
+    {Screen_2_10G2, "TakeBookKey"},
+    {Screen_2_4, "OpenRightDoor"},
+    {Screen_2_14H1, "WinShelvesFragment"},
+    {Screen_2_14G1, "AimLaserRays"},
+    {Screen_2_14G1, "TakeLaserWolfCoin"},
+    {Screen_1_4G1, "SetThirdCoin"},
+    {Screen_1_4G1, "SortWolfChips"},
+    {Screen_3_1H1, "WinCheese"},
+    {Screen_3_3, "TradeCheeseForAmulet"},
+    {Screen_3_4, "TakeDoorSkull"},
+    {Screen_3_5G1, "MendTombstonesAndHearThem"},
+    {Screen_2_14G2, "SetPictureFragments"},
+    {Screen_2_14G2, "MendPicture"},
+    {Screen_3_9, "TurnCryptKey"},
+    {Screen_3_9H1, "WinLighter"},
+    {Screen_3_9G1, "DriveKeyCoffinOut"},
+    {Screen_3_2H1, "WinSmoker"},
+    {Screen_1_2, "SmokeBeesAndTakeHoneycomb"},
+    {Screen_2_9G1, "MakeCandles"},
+    {Screen_1_3, "TakeRiverSkull"},
+    {Screen_2_1, "CleanMirror"},
+    {Screen_2_1, "LightRitualFire"},
 };
 
-// The route ends beyond the door of the mansion, where the next chapter begins.
-inline constexpr GameState kRouteEnd = Screen_2_1;
+// The route ends on the first step into the mirror world, where chapter 4 begins.
+inline constexpr GameState kRouteEnd = Screen_4_1;
 
 // The exits between scenes, each with its way back. Many open only as the story goes on, so each says when it is there
 // by what the game holds; the player plans over those that are open and goes by the shortest way.
@@ -80,7 +135,145 @@ struct Passage {
     GameState to;
     std::string_view wayBack;   // none when the way back is another passage, or there is none
     bool (*isOpen)() = nullptr; // always, when none
+    std::string_view closeUp;   // the target that opens the close-up which holds the exit, if one does
 };
+
+// When the exits are there, in the scenes' own terms. A scene's puzzle of two steps is done at 2.
+inline bool IsUnsolved(GameState puzzle)
+{
+    return ProgressOf(puzzle) < 2;
+}
+inline bool IsMansionDoorOpen()
+{
+    return FlagOf(Screen_1_8G1, "m_bDone");
+}
+inline bool IsMansionDoorShut()
+{
+    return !IsMansionDoorOpen();
+}
+// In chapter 2 the grounds are closed until both wolf coins are found, unless the letter was never laid out.
+inline bool MayLeaveTheGrounds()
+{
+    const bool hasBothCoins = FlagOf(Screen_1_8, "m_bWolfCoinTaken") && !IsUnsolved(Screen_2_14G1);
+    const bool lacksHalfPage = !FlagOf(Screen_1_8, "m_bNoteUsed") && !Has("inventory_note1_05g1");
+    return !HasChapter2Begun() || hasBothCoins || lacksHalfPage;
+}
+inline bool IsWolfLockShut()
+{
+    return IsUnsolved(Screen_1_4G1);
+}
+inline bool AreGraveyardGatesOpen()
+{
+    return !IsWolfLockShut();
+}
+inline bool IsCellarHatchOpen()
+{
+    return FlagOf(Screen_1_13, "m_bScr206Opened");
+}
+inline bool IsLadderMended()
+{
+    return FlagOf(Screen_1_9, "m_bLadderFixed");
+}
+inline bool LeadsTheWellDown()
+{
+    return FlagOf(Screen_1_10, "m_bRopeSet") && FlagOf(Screen_1_10, "m_bSymbolPicked");
+}
+inline bool OffersCheeseSearch()
+{
+    return HasChapter2Begun() && ScenePlayer::HasWork(Screen_3_1H1);
+}
+inline bool OffersSmokerSearch()
+{
+    return ScenePlayer::HasWork(Screen_3_2H1);
+}
+inline bool IsFountainUnsolved()
+{
+    return IsUnsolved(Screen_2_1G1);
+}
+inline bool IsBasReliefShut()
+{
+    return IsUnsolved(Screen_2_2G1);
+}
+inline bool IsBasReliefOpen()
+{
+    return !IsBasReliefShut();
+}
+inline bool OffersGardenSearch()
+{
+    return ScenePlayer::HasWork(Screen_2_3H1);
+}
+inline bool OffersFireplaceSearch()
+{
+    return ScenePlayer::HasWork(Screen_2_4H1);
+}
+inline bool IsLeftDoorOpen()
+{
+    return FlagOf(Screen_2_4, "m_bZoom1KeyUsed");
+}
+inline bool IsRightDoorOpen()
+{
+    return FlagOf(Screen_2_4, "m_bZoom2KeyUsed");
+}
+inline bool OffersCellarSearch()
+{
+    return ProgressOf(Screen_2_6H1) == 0;
+}
+inline bool AreSkullsUnmoved()
+{
+    return IsUnsolved(Screen_2_7G2);
+}
+inline bool IsLeafDoorOpen()
+{
+    return FlagOf(Screen_2_7, "m_bDoorOpened");
+}
+inline bool OffersBasementSearch()
+{
+    return ProgressOf(Screen_2_8H1) < 1;
+}
+inline bool AreCandlesUnmade()
+{
+    return ProgressOf(Screen_2_9G1) < 1;
+}
+inline bool OffersCards()
+{
+    return ScenePlayer::HasWork(Screen_2_10G1);
+}
+inline bool OffersBook()
+{
+    return ScenePlayer::HasWork(Screen_2_10G2);
+}
+inline bool IsDoorBelowWellOpen()
+{
+    return FlagOf(Screen_2_12, "m_bDoorOpened");
+}
+inline bool OffersShelvesSearch()
+{
+    return ScenePlayer::HasWork(Screen_2_14H1);
+}
+inline bool AreRaysUnaimed()
+{
+    return IsUnsolved(Screen_2_14G1);
+}
+inline bool IsPictureBroken()
+{
+    return IsUnsolved(Screen_2_14G2);
+}
+inline bool IsCryptDoorOpen()
+{
+    return FlagOf(Screen_2_14, "m_bDoorOpenPlayed");
+}
+inline bool AreTombstonesBroken()
+{
+    return ProgressOf(Screen_3_5G1) < 1;
+}
+inline bool OffersCryptSearch()
+{
+    return ScenePlayer::HasWork(Screen_3_9H1);
+}
+inline bool LeadsToTheCoffins()
+{
+    return FlagOf(Screen_3_9, "m_bKeyUsed") && IsUnsolved(Screen_3_9G1);
+}
 
 inline constexpr Passage kPassages[] = {
     {Screen_1_1, "target_tele", Screen_1_1G1, "target_back"},
@@ -90,20 +283,57 @@ inline constexpr Passage kPassages[] = {
     {Screen_1_3, "target_screen_1_04", Screen_1_4, "target_back"},
     {Screen_1_3, "target_screen_1_06", Screen_1_6, "target_back"},
     {Screen_1_3, "target_screen_1_11", Screen_1_11, "Target_Back"},
-    {Screen_1_4, "target_Scr104G1", Screen_1_4G1, "Target_Back"},
+    {Screen_1_4, "target_Scr104G1", Screen_1_4G1, "Target_Back", IsWolfLockShut},
+    {Screen_1_4, "target_Scr303", Screen_3_3, "target_back", AreGraveyardGatesOpen},
     {Screen_1_4, "target_Scr104H1", Screen_1_4H1, "Target_Back"},
     {Screen_1_5, "Target_Game1", Screen_1_5G1, "target_back"},
+    {Screen_1_5, "target_ho", Screen_3_2H1, "Target_Back", OffersSmokerSearch},
     {Screen_1_6, "target_Sack", Screen_1_6H1, "Target_Back"},
     {Screen_1_6, "target_screen1_07", Screen_1_7, "target_back"},
     {Screen_1_7, "target_minigame_1", Screen_1_7G1, "Target_Back"},
-    {Screen_1_7, "target_screen1_08", Screen_1_8, "target_back"},
-    {Screen_1_8, "target_minigame_1", Screen_1_8G1, "Target_Back"},
+    {Screen_1_7, "target_screen1_08", Screen_1_8},
+    {Screen_1_8, "target_back", Screen_1_7, "", MayLeaveTheGrounds},
+    {Screen_1_8, "target_minigame_1", Screen_1_8G1, "Target_Back", IsMansionDoorShut},
+    {Screen_1_8, "target_minigame_1", Screen_2_1, "target_back", IsMansionDoorOpen},
     {Screen_1_8, "target_screen1_09", Screen_1_9, "Target_Back"},
+    {Screen_1_9, "Target_Window", Screen_2_10, "target_back", IsLadderMended},
     {Screen_1_8, "target_screen1_10", Screen_1_10, "Target_Back"},
     {Screen_1_10, "Target_Screen_1_10H1", Screen_1_10H1, "Target_Back"},
     {Screen_1_10, "Target_Door", Screen_1_13, "Target_Back"},
+    {Screen_1_10, "Target_Zoom", Screen_2_12, "target_back", LeadsTheWellDown},
     {Screen_1_11, "Target_Lamp", Screen_1_11G1, "Target_Back"},
     {Screen_1_11, "Target_Zoom2", Screen_1_12, "Target_Back"},
+    {Screen_1_11, "Target_301H1", Screen_3_1H1, "Target_Back", OffersCheeseSearch},
+    {Screen_1_13, "target_screen2_06", Screen_2_6, "target_back", IsCellarHatchOpen},
+
+    {Screen_2_1, "target_minigame", Screen_2_1G1, "Target_Back", IsFountainUnsolved},
+    {Screen_2_1, "target_screen2_02", Screen_2_2, "target_back"},
+    {Screen_2_1, "target_screen2_04", Screen_2_4, "target_back"},
+    {Screen_2_2, "target_screen2_02g1", Screen_2_2G1, "target_back", IsBasReliefShut},
+    {Screen_2_2, "target_screen2_03", Screen_2_3, "target_back"},
+    {Screen_2_2, "target_screen2_08", Screen_2_8, "Target_Back", IsBasReliefOpen},
+    {Screen_2_3, "target_203H1", Screen_2_3H1, "Target_Back", OffersGardenSearch},
+    {Screen_2_4, "target_204H1", Screen_2_4H1, "Target_Back", OffersFireplaceSearch},
+    {Screen_2_4, "target_207", Screen_2_7, "target_back", IsLeftDoorOpen},
+    {Screen_2_4, "target_214", Screen_2_14, "target_back", IsRightDoorOpen},
+    {Screen_2_6, "target_ho", Screen_2_6H1, "Target_Back", OffersCellarSearch},
+    {Screen_2_7, "target_screen2_07G2", Screen_2_7G2, "Target_Back", AreSkullsUnmoved},
+    {Screen_2_7, "target_screen2_09", Screen_2_9, "Target_Back", IsLeafDoorOpen},
+    {Screen_2_8, "Target_Screen2_08_h1", Screen_2_8H1, "Target_Back", OffersBasementSearch},
+    {Screen_2_9, "Target_screen2_09g1", Screen_2_9G1, "target_back", AreCandlesUnmade},
+    {Screen_2_10, "target_minigame_1", Screen_2_10G1, "Target_Back", OffersCards},
+    {Screen_2_10, "target_minigame_2", Screen_2_10G2, "Target_Back", OffersBook},
+    {Screen_2_12, "target_screen2_13", Screen_2_13, "target_back", IsDoorBelowWellOpen},
+    {Screen_2_14, "target_ho", Screen_2_14H1, "Target_Back", OffersShelvesSearch},
+    {Screen_2_14, "target_game1", Screen_2_14G1, "Target_Back", AreRaysUnaimed},
+    {Screen_2_14, "target_game2", Screen_2_14G2, "Target_Back", IsPictureBroken},
+    {Screen_2_14, "target_Screen3_9", Screen_3_9, "target_back", IsCryptDoorOpen},
+
+    {Screen_3_3, "target_screen3_4", Screen_3_4, "Target_Back"},
+    {Screen_3_3, "target_screen3_5", Screen_3_5, "Target_Back"},
+    {Screen_3_5, "Target_Screen_MG", Screen_3_5G1, "Target_Back", AreTombstonesBroken},
+    {Screen_3_9, "target_ho", Screen_3_9H1, "target_back", OffersCryptSearch},
+    {Screen_3_9, "zoom1_target_game", Screen_3_9G1, "target_back", LeadsToTheCoffins, "target_zoom1"},
 };
 
 } // namespace Testing

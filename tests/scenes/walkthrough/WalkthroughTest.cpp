@@ -1,5 +1,9 @@
 #include "tests/scenes/walkthrough/Walkthrough.h"
 
+#include "engine/hxWidget.h"
+#include "engine/layout/hxLayoutManager.h"
+#include "engine/widgets/hxDrawing.h"
+#include "framework/widgets/Widget.h"
 #include "game/GameApp.h"
 #include "game/play/HintManager.h"
 #include "game/play/Play.h"
@@ -23,13 +27,42 @@ constexpr Way kWithTutorialAndSkips{.difficulty = Difficulty::Casual, .skips = t
 constexpr Way kByMovesAlone{.difficulty = Difficulty::Professional};
 constexpr Way kWithRestarts{.difficulty = Difficulty::Advanced, .restartsAfterEachStep = true};
 
-// A widget that is missing fails the test when the run ends.
+bool IsShownWithItsParents(const hxWidget& widget)
+{
+    for (const hxWidget* shown = &widget; shown; shown = shown->GetParent()) {
+        if (!shown->GetFrameworkWidget()->m_bVisible)
+            return false;
+    }
+    return true;
+}
+
+// The widgets whose centre is the point, all of them hidden. A hint at a place is given as a point that is no centre.
+std::vector<std::string> HiddenWidgetsCentredOn(TPoint point)
+{
+    std::vector<std::string> hidden;
+    for (const hxWidget* widget : gHxLayoutManager->GetWidgets()) {
+        if (hxTruncate(widget->GetCentre()) != point)
+            continue;
+        if (IsShownWithItsParents(*widget))
+            return {};
+        hidden.push_back(widget->GetName());
+    }
+    return hidden;
+}
+
+// A widget that is missing fails the test when the run ends; one that is hidden or off the screen fails it here.
 void CheckHint(Walker& player)
 {
     if (GetDifficulty() == Difficulty::Professional || GetHintManager().IsSkipMode())
         return;
     const std::optional<TPoint> point = player.AskForHint().point;
-    EXPECT_TRUE(!point || kScreen.Contains(*point)) << "the hint points at " << point->x << ", " << point->y;
+    if (!point)
+        return;
+    EXPECT_TRUE(kScreen.Contains(*point))
+        << "the hint points at " << point->x << ", " << point->y << " in " << GetStateName(GetCurrentState());
+    const std::vector<std::string> hidden = HiddenWidgetsCentredOn(*point);
+    EXPECT_TRUE(hidden.empty()) << "the hint points at hidden " << hidden.front() << " in "
+                                << GetStateName(GetCurrentState());
 }
 
 // One way out of a scene, as the player takes it.
@@ -38,13 +71,14 @@ struct Exit {
     std::string_view widget;
     GameState to;
     bool (*isOpen)() = nullptr;
+    std::string_view closeUp;
 };
 
 std::vector<Exit> ListExits()
 {
     std::vector<Exit> exits;
     for (const Passage& passage : kPassages) {
-        exits.push_back({passage.from, passage.exit, passage.to, passage.isOpen});
+        exits.push_back({passage.from, passage.exit, passage.to, passage.isOpen, passage.closeUp});
         if (!passage.wayBack.empty())
             exits.push_back({passage.to, passage.wayBack, passage.from});
     }
@@ -88,6 +122,8 @@ void TakeOnePassage(Walker& player, GameState scene)
         player.GiveUp("no open way is known to " + GetStateName(scene));
     if (player.IsCloseUpOpen() && !player.CanClick(exit->widget))
         player.CloseCloseUp();
+    if (!exit->closeUp.empty() && !player.CanClick(exit->widget))
+        player.Do(exit->closeUp);
     player.Go(exit->widget, exit->to);
 }
 
@@ -163,7 +199,7 @@ TEST(Walkthrough, PlaysAsWellFromAGroupFileThatTheProgramMade)
     EXPECT_EQ(Play(kByMovesAlone, kOpening, end, packed.Path()), Play(kByMovesAlone, kOpening, end));
 }
 
-// The lock's third coin lies in a later chapter, so the route stops before this step.
+// The route sets the two coins of chapter 1 long before the third; here they stay on the lock across a restart.
 TEST(Walkthrough, SetsTheTwoCoinsOfThisChapterOnTheWolfLock)
 {
     Walker player(kByMovesAlone, Screen_1_4G1,
