@@ -178,6 +178,7 @@ TEST_F(GeneratorTest, ReportsAMistakeWithItsFileAndLine)
         {"    lid{1..3}: {target: Lid, each: {color: [red]}}", "has 3 members"},
         {"    note: {label: far too many words for this box, rect: [0, 0, 90, 24]}", "needs a height"},
         {"  layouts: {zoom: {widgets: {box: {target: Box}}}}", "the name \"box\" is taken"},
+        {"  layouts: {zoom: {frame: medium, widgets: {lid: {target: Lid, z: 5}}}}", "under its close-up's backdrop"},
         {"  animations: {open: {takes: trunk}}", "there is no widget \"trunk\""},
         {"  animations: {open: {frames: 5, tracks: {box|Left: {9: 0}}}}", "ends at frame 5"},
         {"ATTIC:", "also described at"},

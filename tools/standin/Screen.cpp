@@ -108,6 +108,11 @@ private:
         for (const Member& member : MembersOf(description["widgets"]))
             widgets.push_back(&m_Wardrobe.cast.Add({.description = member, .role = &RoleOf(member), .layout = file}));
         Place(widgets, stage, m_Wardrobe);
+        // The close-up's picture lies at the stage's own depth; below it a widget would never be seen.
+        for (const Widget* widget : widgets) {
+            if (frame.isCloseUp && widget->zOrder < stage.zOrder)
+                widget->description.Fail("lies under its close-up's backdrop (z " + std::to_string(stage.zOrder) + ")");
+        }
         if (description["backdrop"] || frame.isCloseUp)
             widgets.push_back(&AddBackdrop(file, description, frame.picture, stage.zOrder));
 

@@ -52,6 +52,13 @@ void SetBothPipes(ScenePlayer& player)
 TEST(Screen_2_1G1, BothPipesStartThePuzzleAndTwentyNineTurnsLetTheWaterRun)
 {
     ScenePlayer player(Screen_2_1G1, {.items = {kPipe204, kPipe208}, .without = {Screen_2_1}});
+    // The turns go column by column, the column's digit first.
+    std::string names = "m_bPipe204Set m_bPipe208Set m_fSkipPassedTime";
+    for (int column = 0; column < 8; ++column) {
+        for (int row = 0; row < 4; ++row)
+            names += " m_iRotCode" + std::to_string(column) + std::to_string(row);
+    }
+    EXPECT_EQ(player.SavedNames(), names);
     player.Do("Target_Blocker");
     EXPECT_TRUE(player.Says("Seems like fountain doesn't works"));
     EXPECT_TRUE(player.Hints("Target_Blocker", kSpent, "I can use found pipe"));
@@ -155,6 +162,15 @@ TEST(Screen_2_1G1, ADamagedSavedBoardIsReplaced)
 
     player.RestartWith({{"m_iRotCode21", "-4"}, {"m_iRotCode00", "2"}});
     EXPECT_EQ(RotationOf(1, 1), 0);
+
+    // Once solved, the pipeline shows the water's way, whatever the damage.
+    player.SkipPuzzle();
+    player.Settle();
+    player.RestartWith({{"m_iRotCode00", "4"}, {"m_iRotCode11", "0"}});
+    EXPECT_EQ(ProgressOf(Screen_2_1G1), 2);
+    EXPECT_EQ(RotationOf(1, 1), 90);
+    EXPECT_EQ(RotationOf(2, 2), 270);
+    player.WaitFor(Screen_2_1);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
+#include "engine/layout/hxLayoutManager.h"
 #include "game/play/Inventory.h"
 #include "game/play/ZoomScreenFrame.h"
+#include "scenes/common/Scene.h"
 #include "tests/support/ScenePlayer.h"
 
 namespace Testing {
@@ -12,6 +14,7 @@ const std::vector<std::string> kSkulls = {"inventory_skull2_06", "inventory_skul
                                           "inventory_skull1_03z", "inventory_skull3_4"};
 const FieldValue kMirrorWorldDone{Screen_4_1, "m_iCurState", 1};
 const FieldValue kFireLit{Screen_2_1, "m_bLighterSet", 1};
+constexpr TAnimationRef kBlood{"screen\\Screen2_01\\blood.xml"};
 
 // The neighbours have no work, so that what is asked is the hall's own.
 const std::vector<GameState> kNeighbours = {Screen_2_2, Screen_2_4, Screen_2_1G1, Screen_1_8};
@@ -105,6 +108,45 @@ TEST(Screen_2_1, BackFromTheMirrorWorldTheTrailerPlaysOnceAndTheHallKeepsItsPict
     player.Wait(500);
     EXPECT_FALSE(GetInventory().IsHudHidden());
     EXPECT_EQ(GetCurrentState(), Screen_2_1);
+}
+
+TEST(Screen_2_1, SparklesShowOnlyOnTheEasiestWayAndTheSolvedFountainBleeds)
+{
+    const FieldValue fountainSolved{Screen_2_1G1, "m_iCurState", 2};
+    const FieldValue mirrorClean{Screen_2_1, "m_bRagUsed"};
+    struct Case {
+        Difficulty difficulty;
+        std::vector<FieldValue> fields;
+        bool fountainSparkles, mirrorSparkles, isFountainSolved;
+    };
+    const Case cases[] = {
+        {Difficulty::Casual, {}, true, true, false},
+        {Difficulty::Casual, {fountainSolved, mirrorClean}, false, false, true},
+        {Difficulty::Advanced, {}, false, false, false},
+        {Difficulty::Professional, {fountainSolved}, false, false, true},
+    };
+    for (const Case& test : cases) {
+        std::vector<FieldValue> fields = test.fields;
+        fields.push_back(kChapter2Begun);
+        ScenePlayer player(Screen_2_1, {.difficulty = test.difficulty, .fields = fields, .without = kNeighbours});
+        SCOPED_TRACE(int(test.difficulty));
+        EXPECT_EQ(Widget("Particle_game_1").IsShown(), test.fountainSparkles);
+        EXPECT_EQ(Widget("Particle_mirror").IsShown(), test.mirrorSparkles);
+        EXPECT_FALSE(Widget("Particle_Compass_rose").IsShown());
+        EXPECT_EQ(kBlood.IsPlaying(), test.isFountainSolved);
+        EXPECT_EQ(player.CanClick("target_minigame"), !test.isFountainSolved);
+    }
+}
+
+// A trailer is not saved: one cut short by quitting plays again, and its task is not lost.
+TEST(Screen_2_1, ATrailerCutShortByQuittingPlaysAgain)
+{
+    ScenePlayer player(Screen_2_1, {.fields = {kChapter2Begun, kFireLit, kMirrorWorldDone}, .without = kNeighbours});
+    player.WaitUntil("the trailer", [] { return gHxLayoutManager->TryFindWidget("PhraseWindow") != nullptr; });
+    player.Restart();
+    player.SkipTrailer();
+    EXPECT_TRUE(HasTask("task_loc5_1"));
+    EXPECT_FALSE(GetInventory().IsHudHidden());
 }
 
 // The lock of the next room can be passed without the eye, and the altar is out of reach once the fire burns.

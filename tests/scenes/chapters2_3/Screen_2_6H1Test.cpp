@@ -81,7 +81,14 @@ TEST(Screen_2_6H1, WhatWasFoundAndSetStaysAndAMouseCutShortEndsAfterARestart)
     EXPECT_TRUE(FlagOf(Screen_2_6H1, "m_bCheeseUsed"));
     EXPECT_TRUE(player.CanClick("mishelovka2"));
     EXPECT_TRUE(Widget("fragment2").IsShown());
+    EXPECT_FALSE(player.CanClick("mirror1"));
     EXPECT_TRUE(FindScene(Screen_2_6H1)->IsHiddenObjectTaken("pruner"));
+
+    // The mended mirror stays findable.
+    player.Do({"fragment1-1", "target_mirror1"});
+    player.Restart();
+    EXPECT_TRUE(player.CanClick("mirror1"));
+    EXPECT_EQ(CountMarkedObjects(), 0);
     player.GoBack(Screen_2_6);
 }
 
