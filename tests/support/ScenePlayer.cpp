@@ -253,6 +253,19 @@ void ScenePlayer::TakeReward()
     Do("sof_ok");
 }
 
+void ScenePlayer::BeginAnotherPlayersGame(std::string_view name)
+{
+    ExitToMainMenu();
+    Click("menu_players");
+    Click("login_edit");
+    Type(std::string(name));
+    Click("login_ok");
+    Settle();
+    Click("menu_play");
+    Click("difficulty_1");
+    WaitUntil("the new game", [] { return IsSceneState(GetCurrentState()); });
+}
+
 void ScenePlayer::SkipTrailer()
 {
     WaitUntil("a trailer", [] { return !FindWidgetWithAction("TrailerSkipBtn").empty(); });

@@ -81,6 +81,10 @@ public:
     void SkipPuzzle();
     // The clock jumps, which costs no time.
     void LetTimePass(uint32_t seconds);
+    // From the scene, by the main menu: a player of that name begins a new game on the easiest difficulty. It is the
+    // same run, so the cached animations are still those of the last game; a start of the program would load them
+    // afresh.
+    void BeginAnotherPlayersGame(std::string_view name = "Another");
 
     // Setting up, past the player's hands
 

@@ -153,15 +153,7 @@ TEST(Screen_2_4, ANewGameFindsTheDoorsLockedAgain)
     ASSERT_NE(Widget("zoom1_bolt").GetPosition(), bolt);
 
     // Another player begins in the same run, so the lock's animation is still held at its last frame.
-    player.ExitToMainMenu();
-    player.Click("menu_players");
-    player.Click("login_edit");
-    player.Type("Another");
-    player.Click("login_ok");
-    player.Settle();
-    player.Click("menu_play");
-    player.Click("difficulty_1");
-    player.WaitUntil("the new game", [] { return IsSceneState(GetCurrentState()); });
+    player.BeginAnotherPlayersGame();
     ScenePlayer::JumpTo(Screen_2_4);
     player.WaitFor(Screen_2_4);
     EXPECT_FALSE(FlagOf(Screen_2_4, "m_bZoom1KeyUsed"));

@@ -107,15 +107,7 @@ TEST(Screen_2_8H1, ANewGameFindsTheBoxShutWhereTheLastGameLeftItOpen)
     player.Do("Target_click_jashik");
     ASSERT_NE(SavedBoxFrame(), shut);
 
-    player.ExitToMainMenu();
-    player.Click("menu_players");
-    player.Click("login_edit");
-    player.Type("Bo");
-    player.Click("login_ok");
-    player.Settle();
-    player.Click("menu_play");
-    player.Click("difficulty_1");
-    player.WaitUntil("the new game", [] { return IsSceneState(GetCurrentState()); });
+    player.BeginAnotherPlayersGame("Bo");
     ScenePlayer::JumpTo(Screen_2_8H1);
     player.Settle();
     EXPECT_FALSE(FlagOf(Screen_2_8H1, "m_bBoxOpened"));

@@ -87,16 +87,7 @@ TEST(Screen_3_3, ANewGameFindsTheAmuletStillInTheRavensBill)
     ASSERT_NE(Widget("z1_amul").GetPosition(), amulet);
 
     // Another player begins.
-    player.ExitToMainMenu();
-    player.Click("menu_players");
-    player.Click("login_edit");
-    player.Type("Another");
-    player.Click("login_ok");
-    player.Settle();
-    // In the same run, which keeps the animations: a new start of the program would load them afresh.
-    player.Click("menu_play");
-    player.Click("difficulty_1");
-    player.WaitUntil("the new game", [] { return IsSceneState(GetCurrentState()); });
+    player.BeginAnotherPlayersGame();
     ScenePlayer::JumpTo(Screen_3_3);
     player.WaitFor(Screen_3_3);
     player.Do("target_raven");

@@ -172,16 +172,7 @@ TEST(Screen_3_9, ANewGameFindsTheKeyholeAndTheCoffinsAsTheyWere)
     ASSERT_NE(Widget("key").GetPosition(), coffinKey);
 
     // Another player begins.
-    player.ExitToMainMenu();
-    player.Click("menu_players");
-    player.Click("login_edit");
-    player.Type("Another");
-    player.Click("login_ok");
-    player.Settle();
-    // In the same run, which keeps the animations: a new start of the program would load them afresh.
-    player.Click("menu_play");
-    player.Click("difficulty_1");
-    player.WaitUntil("the new game", [] { return IsSceneState(GetCurrentState()); });
+    player.BeginAnotherPlayersGame();
     for (const bool restarted : {false, true}) {
         SCOPED_TRACE(restarted);
         ScenePlayer::JumpTo(Screen_3_9G1);
