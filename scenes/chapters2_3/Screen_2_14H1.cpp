@@ -26,18 +26,7 @@ private:
         AddHiddenObject(LOC_GET_HOITEM("Nail"), "nail");
         AddHiddenObject(LOC_GET_HOITEM("Dice"), "dice");
         AddHiddenObject(LOC_GET_HOITEM("Puzzle"), "puzzle");
-        FillObjectsList();
-
-        StartAmbience(kIndoors);
-        AddTargets({{"Target_Back", CursorKind::GoBack}});
-        Restore();
-        FadeIn();
-    }
-
-    void OnTargetClick(hxWidget& target) override
-    {
-        if (Is(target, "Target_Back"))
-            ReturnToParent();
+        EnterWordList("Target_Back");
     }
 
     Reward GetReward() const override

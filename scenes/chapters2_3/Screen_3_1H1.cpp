@@ -27,17 +27,7 @@ private:
         AddHiddenObject(LOC_GET_HOITEM("Oiler"), "oiler");
         AddHiddenObject(LOC_GET_HOITEM("Matches"), "matches");
         AddHiddenObject(LOC_GET_HOITEM("Cheese"), "cheese");
-        FillObjectsList();
-        StartAmbience(kIndoors);
-        AddTargets({{"Target_Back", CursorKind::GoBack}});
-        Restore();
-        FadeIn();
-    }
-
-    void OnTargetClick(hxWidget& target) override
-    {
-        if (Is(target, "Target_Back"))
-            ReturnToParent();
+        EnterWordList("Target_Back");
     }
 
     Reward GetReward() const override

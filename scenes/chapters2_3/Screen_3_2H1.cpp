@@ -27,17 +27,7 @@ private:
         AddHiddenObject(LOC_GET_HOITEM("Snail"), "i_snail");
         AddHiddenObject(LOC_GET_HOITEM("Whistle"), "i_whistle");
         AddHiddenObject(LOC_GET_HOITEM("Smoker"), "i_smoke");
-        FillObjectsList();
-        StartAmbience(kIndoors);
-        AddTargets({{"Target_Back", CursorKind::GoBack}});
-        Restore();
-        FadeIn();
-    }
-
-    void OnTargetClick(hxWidget& target) override
-    {
-        if (Is(target, "Target_Back"))
-            ReturnToParent();
+        EnterWordList("Target_Back");
     }
 
     Reward GetReward() const override

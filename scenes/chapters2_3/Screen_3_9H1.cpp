@@ -25,17 +25,7 @@ private:
         AddHiddenObject(LOC_GET_HOITEM("Moon"), "moon");
         AddHiddenObject(LOC_GET_HOITEM("Scissors"), "scissors");
         AddHiddenObject(LOC_GET_HOITEM("Key"), "key");
-        FillObjectsList();
-        StartAmbience(kIndoors);
-        AddTargets({{"target_back", CursorKind::GoBack}});
-        Restore();
-        FadeIn();
-    }
-
-    void OnTargetClick(hxWidget& target) override
-    {
-        if (Is(target, "target_back"))
-            ReturnToParent();
+        EnterWordList("target_back");
     }
 
     Reward GetReward() const override

@@ -12,6 +12,22 @@ void TSearchScene::DebugComplete()
         OnGameComplete();
 }
 
+void TSearchScene::EnterWordList(std::string_view backTarget)
+{
+    m_BackTarget = backTarget;
+    FillObjectsList();
+    StartAmbience(kIndoors);
+    AddTargets({{std::string(backTarget), CursorKind::GoBack}});
+    Restore();
+    FadeIn();
+}
+
+void TSearchScene::OnTargetClick(hxWidget& target)
+{
+    if (!m_BackTarget.empty() && Is(target, m_BackTarget))
+        ReturnToParent();
+}
+
 void TSearchScene::UnlockHiddenObject(std::string_view widget)
 {
     SetHiddenObjectAccessible(widget);

@@ -25,8 +25,16 @@ protected:
     static bool MarksDependencies() { return GetDifficulty() != Difficulty::Professional; }
     // That action is done: the object shows, can be found, and is listed like any other.
     void UnlockHiddenObject(std::string_view widget);
+    // The rest of entering a search that is only its word list, once the objects are added: the list, the indoor
+    // noises, the way back by that target, the last visit and the fade-in.
+    void EnterWordList(std::string_view backTarget);
 
     bool HasWork(VisitedScenes& /*visited*/) override { return !IsComplete(); }
     void OnWidgetClick(hxWidget& hiddenObject) override;
+    // The way back of a word list; other searches have targets of their own.
+    void OnTargetClick(hxWidget& target) override;
     void OnGameComplete() override;
+
+private:
+    std::string_view m_BackTarget;
 };
