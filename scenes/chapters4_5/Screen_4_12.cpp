@@ -1,14 +1,17 @@
 // A passage in the dark between the crossing and the room of the scales. Nothing waits here.
-#include "scenes/common/Scene.h"
+#include "scenes/common/Passage.h"
 
 namespace {
 
-constexpr TAnimationRef kLight{"screen\\Screen4_12\\light.xml"};
-
-class TScreen_4_12 final : public TScene {
+class TScreen_4_12 final : public TPassage {
 public:
     TScreen_4_12()
-        : TScene({.state = Screen_4_12, .key = 412, .layout = "screen\\Screen4_12\\layout.xml"})
+        : TPassage({.state = Screen_4_12, .key = 412, .layout = "screen\\Screen4_12\\layout.xml"},
+                   {.exits = {{"target_back", CursorKind::GoBack, Screen_4_10, PassageExit::Back},
+                              {"target4_13", CursorKind::Zoom, Screen_4_13, PassageExit::Zooming}},
+                    .ambience = kOutdoors,
+                    .loops = {TAnimationRef("screen\\Screen4_12\\light.xml")},
+                    .askedForWork = {Screen_4_13}})
     {
         // Two close-ups were planned here and none was made; their close actions are still answered.
         for (const std::string_view action : {"S412_ZOOM1_CLOSE", "S412_ZOOM2_CLOSE"})
@@ -16,37 +19,6 @@ public:
     }
 
 private:
-    void OnEnter() override
-    {
-        AddTargets({
-            {"target_back", CursorKind::GoBack},
-            {"target4_13", CursorKind::Zoom},
-        });
-        StartAmbience(kOutdoors);
-        Restore();
-        kLight.Loop();
-        FadeIn();
-    }
-
-    void OnTargetClick(hxWidget& target) override
-    {
-        if (Is(target, "target_back"))
-            return GoTo(Screen_4_10);
-        if (Is(target, "target4_13"))
-            return GoTo(Screen_4_13, target);
-    }
-
-    bool MakeHint() override
-    {
-        if (HintPickableObject())
-            return true;
-        if (HasWorkIn(Screen_4_13))
-            return FreeHint("target4_13");
-        return HintNothingToDo();
-    }
-
-    bool HasWork(VisitedScenes& visited) override { return HasWorkIn(Screen_4_13, visited); }
-
     void ListSaved(TSavedState& saved) override
     {
         saved.Field("m_bZoom1", m_bZoom1);
