@@ -46,17 +46,20 @@ TEST(Screen_4_3H1, EightPicturesInTheirSlotsGiveTheHoseAndTwoSecondsLaterTheWayB
     EXPECT_FALSE(player.CanClick("target_ho"));
 }
 
-// Whatever the layout lets through, a click on a placed object finds nothing and moves nothing.
-TEST(Screen_4_3H1, AClickOnAPlacedObjectDoesNothing)
+// Whatever the layout lets through, a click on an object of the board finds nothing and moves nothing, placed or not:
+// only its picture counts.
+TEST(Screen_4_3H1, AClickOnAnObjectOfTheBoardDoesNothing)
 {
     ScenePlayer player(Screen_4_3H1, {.without = {Screen_4_3}});
     Place(player, "rope");
-    Widget("rope").SetClickable(true);
-    const hxVec2 place = Widget("rope").GetPosition();
-    player.Click("rope");
-    player.Wait(2000);
-    EXPECT_EQ(Widget("rope").GetPosition(), place);
-    EXPECT_TRUE(Widget("rope").IsShown());
+    for (const char* object : {"rope", "amulet"}) {
+        Widget(object).Show().SetClickable(true);
+        const hxVec2 place = Widget(object).GetPosition();
+        player.Click(object);
+        player.Wait(2000);
+        EXPECT_EQ(Widget(object).GetPosition(), place) << object;
+    }
+    EXPECT_TRUE(Widget("HO_amulet").IsShown());
     EXPECT_EQ(ProgressOf(Screen_4_3H1), 0);
     EXPECT_TRUE(player.Hints("HOtarget_amulet", kSpent));
 }

@@ -21,11 +21,13 @@ TEST(Screen_4_9H1, APictureFitsOnlyTheSlotOfExactlyItsName)
     }
     EXPECT_TRUE(player.Hints("HOtarget_clothing", kSpent));
 
-    // A placed object is never found again by a click of its own.
+    // An object of the album is never found by a click of its own, placed or not.
     player.Do({"HO_foto", "HOtarget_foto"});
-    Widget("foto").SetClickable(true);
-    player.Click("foto");
-    player.Wait(2000);
+    for (const char* object : {"foto", "foto2"}) {
+        Widget(object).Show().SetClickable(true);
+        player.Click(object);
+        player.Wait(2000);
+    }
     EXPECT_TRUE(Widget("foto").IsShown());
     EXPECT_FALSE(Widget("HO_foto").IsShown());
     EXPECT_TRUE(Widget("HO_foto2").IsShown());
