@@ -185,7 +185,7 @@ private:
         TScene::OnUsableObjectUsed(usable);
     }
 
-    // The remarks of the first disk and the two others differ, and saved texts keep both.
+    // The first disk and the two others have remarks of their own, worded a little apart.
     void Drill(int k, const UsableObject& disk)
     {
         if (!m_bWirePlugged) {
