@@ -81,6 +81,7 @@ TEST(Screen_4_4G2, TheFourthZodiacPieceOpensTheLockOnTheKeyAndTakingItLeadsBack)
     player.WaitFor(Screen_4_4);
 }
 
+// A tester is given the four pieces, which are those that the lock takes.
 TEST(Screen_4_4G2, ThePiecesGoInInAnyOrderAndOnlyTheFourthOpens)
 {
     const std::vector<std::vector<std::string>> orders = {
@@ -89,7 +90,8 @@ TEST(Screen_4_4G2, ThePiecesGoInInAnyOrderAndOnlyTheFourthOpens)
     };
     for (const std::vector<std::string>& order : orders) {
         ScenePlayer player(Screen_4_4G2,
-                           {.difficulty = Difficulty::Professional, .items = kPieces, .without = {Screen_4_4}});
+                           {.difficulty = Difficulty::Professional, .without = {Screen_4_4}, .isTester = true});
+        EXPECT_EQ(player.Items(), kPieces);
         for (size_t placed = 0; placed < order.size(); ++placed) {
             EXPECT_EQ(ProgressOf(Screen_4_4G2), 0) << order.front() << placed;
             player.Apply(order[placed], "Target_Blocker");
