@@ -7,6 +7,7 @@
 //     faster-than-real-time ratio=…   the game's clock against the wall's
 //
 // The saved games go to the folder of temporary files, so TMPDIR decides whether disk waits are in the figures.
+#include "engine/cache/hxResourceCache.h"
 #include "game/GameApp.h"
 #include "scenes/SceneTable.h"
 #include "tests/scenes/walkthrough/RoutePlayer.h"
@@ -82,10 +83,12 @@ int Measure()
     std::set<std::string> chapters;
     for (const Stop& stop : kRoute) {
         if (chapters.insert(ChapterOf(stop.scene)).second)
-            std::printf("heap-entering-chapter-%s MB=%.1f\n", ChapterOf(stop.scene).c_str(), HeapInUseMB());
+            std::printf("heap-entering-chapter-%s MB=%.1f (pictures by the cache's estimate %d)\n",
+                        ChapterOf(stop.scene).c_str(), HeapInUseMB(), gHxResourceCache->GetMemoryUseMB());
         PlayStop(player, stop, kByMovesAlone);
     }
-    std::printf("heap-at-the-end MB=%.1f\n", HeapInUseMB());
+    std::printf("heap-at-the-end MB=%.1f (pictures by the cache's estimate %d)\n", HeapInUseMB(),
+                gHxResourceCache->GetMemoryUseMB());
 
     const double gameSeconds = double(player.Platform().GetClock().Nanoseconds() - gameBegan) / 1e9;
     const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBegan).count();
