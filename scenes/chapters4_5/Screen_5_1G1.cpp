@@ -51,12 +51,6 @@ bool IsInCode(std::string_view stone)
     return std::ranges::find(kCode, stone) != std::end(kCode);
 }
 
-// Any name of that shape, though only the twelve stones are targets.
-bool IsStoneName(std::string_view name)
-{
-    return name.size() == 3 && name[1] == '-';
-}
-
 class TScreen_5_1G1 final : public TMiniGame {
 public:
     TScreen_5_1G1()
@@ -102,8 +96,7 @@ private:
             return ReturnToParent();
         if (Is(target, "target_blocker"))
             return TrySymbol();
-        if (IsStoneName(NameOf(target)))
-            return Press(NameOf(target));
+        Press(NameOf(target));
     }
 
     void TrySymbol()
@@ -123,6 +116,7 @@ private:
         StartPuzzle(LOC_GET_STRING("I need to enter right code to open the door..."));
     }
 
+    // Anything else that is clicked is no stone, and does nothing.
     void Press(std::string_view name)
     {
         const auto stone = std::ranges::find(m_Stones, name, &Stone::name);
