@@ -54,16 +54,6 @@ Stacks Stacks3()
 const Stacks kStart = {{{}, {}, {1, 2, 3, 4, 5}}};
 const Stacks kFinished = {{{1, 2, 3, 4, 5}, {}, {}}};
 
-// The usual solution, with this tower's numbering: skull 1 is the biggest, and the tower goes from right to left.
-std::vector<ShaftMove> Solution()
-{
-    std::vector<ShaftMove> moves;
-    MoveSkullTower(5, 2, 0, moves);
-    for (ShaftMove& move : moves)
-        move.skull = 6 - move.skull;
-    return moves;
-}
-
 float TopOf(int skull)
 {
     return Widget(Skull(skull)).GetFloat("Top");
@@ -120,7 +110,7 @@ TEST(Screen_4_4G1, ThirtyOneMovesBuildTheTowerOnTheLeftAndTheBookGivesBothReward
                         {"m_Wire22", "3"},
                         {"m_Wire23", "4"},
                         {"m_Wire24", "5"}});
-    const std::vector<ShaftMove> moves = Solution();
+    const std::vector<ShaftMove> moves = SolveBasementSkullTower();
     ASSERT_EQ(moves.size(), 31U);
     for (const ShaftMove& move : moves) {
         ASSERT_EQ(ProgressOf(Screen_4_4G1), 0);

@@ -6,14 +6,10 @@ namespace Testing {
 // A skull that is set down falls for a little over 1.5 s at most.
 constexpr uint32_t kSkullFall = 1600;
 
-// The usual moves, with this tower's numbering: skull 1 is the biggest, and the tower goes from the right shaft to the
-// left one.
 static void MoveSkullTowerLeft(Walker& player)
 {
-    std::vector<ShaftMove> moves;
-    MoveSkullTower(5, 2, 0, moves);
-    for (const ShaftMove& move : moves) {
-        const int skull = 6 - move.skull;
+    for (const ShaftMove& move : SolveBasementSkullTower()) {
+        const int skull = move.skull;
         const std::string grip = "puzzle3a_scull" + std::to_string(skull) + (skull == 5 ? "" : "_c");
         player.Do({grip, "puzzle3a_wire" + std::to_string(move.shaft + 1)});
         player.Wait(kSkullFall);
