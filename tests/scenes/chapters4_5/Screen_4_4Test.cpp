@@ -1,4 +1,3 @@
-#include "game/stage/AnimationRef.h"
 #include "tests/support/ScenePlayer.h"
 
 namespace Testing {
@@ -7,7 +6,11 @@ namespace {
 constexpr const char* kScrewdriver = "inventory_screwdriver";
 constexpr const char* kTape = "inventory_tape";
 
-constexpr TAnimationRef kDoorOpens{"screen\\Screen4_4\\door_open.xml"};
+// The shut door has faded out.
+bool IsDoorDrawnOpen()
+{
+    return std::stoul(Widget("door_shut").GetText("Color"), nullptr, 0) >> 24 == 0;
+}
 
 const std::vector<GameState> kNeighbours = {Screen_4_4G1, Screen_4_4G2, Screen_4_4H1, Screen_4_5, Screen_4_15};
 
@@ -98,6 +101,7 @@ TEST(Screen_4_4, TheDoorOpensAfterTheFadeInOnceTheZodiacLockIsOpenAndTheExitsFol
     {
         ScenePlayer shut(Screen_4_4, {.without = kNeighbours});
         EXPECT_FALSE(shut.CanClick("Target_NextRoom"));
+        EXPECT_FALSE(IsDoorDrawnOpen());
         EXPECT_TRUE(Widget("zodiac").IsShown());
         EXPECT_FALSE(Widget("zodiac_open").IsShown());
     }
@@ -107,9 +111,10 @@ TEST(Screen_4_4, TheDoorOpensAfterTheFadeInOnceTheZodiacLockIsOpenAndTheExitsFol
         EXPECT_EQ(player.CursorOver("Target_NextRoom"), CursorKind::GoForward);
         EXPECT_TRUE(Widget("zodiac_open").IsShown());
         EXPECT_FALSE(Widget("zodiac").IsShown());
-        // Later visits find it open, and play it no more.
+        EXPECT_TRUE(IsDoorDrawnOpen());
+        // Later visits find it open: the door is drawn open from the saved animation alone.
         player.Restart();
-        EXPECT_FALSE(kDoorOpens.IsPlaying());
+        EXPECT_TRUE(IsDoorDrawnOpen());
         EXPECT_EQ(player.CursorOver("Target_NextRoom"), CursorKind::GoForward);
         player.Go("Target_NextRoom", Screen_4_15);
     }
