@@ -83,3 +83,9 @@ void OfferReward(const Reward& reward, hxAction onTaken)
     };
     GetFoundWindow().Show({{reward.item, reward.caption}}, std::move(give));
 }
+
+void GiveAndShowFound(const Reward& reward)
+{
+    GiveItem(reward.displayName, reward.item);
+    GetFoundWindow().Show({{reward.item, reward.caption}});
+}

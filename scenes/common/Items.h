@@ -50,3 +50,5 @@ struct Reward {
 // Presents it in the objects-found window. It reaches the inventory when that is confirmed, which leaving the scene
 // does too, and then `onTaken` runs.
 void OfferReward(const Reward& reward, hxAction onTaken = {});
+// Gives it at once and then presents it in that window, which leaving the scene closes before the game is saved.
+void GiveAndShowFound(const Reward& reward);

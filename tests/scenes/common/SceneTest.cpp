@@ -2,6 +2,8 @@
 #include "scenes/common/Scene.h"
 
 #include "game/GameApp.h"
+#include "game/app/GameParts.h"
+#include "game/play/HOFoundWindow.h"
 #include "game/play/Inventory.h"
 #include "scenes/common/Lightning.h"
 #include "scenes/common/SceneTrailer.h"
@@ -17,9 +19,10 @@ using testing::AllOf;
 using testing::HasSubstr;
 
 constexpr TAnimationRef kFlash{"screen\\Screen1_01\\light.xml"};
+constexpr std::string_view kPliers = "inventory_pliers1_11";
 
 // The tool box opens a close-up whose pliers finish it, the hood leads to the other scene, the road to a scene that
-// the game lacks, and the roadside to a trailer.
+// the game lacks, the roadside to a trailer, and the mirror gives the pliers in the objects-found window.
 template <GameState kState, GameState kOther>
 class Yard final : public TScene {
 public:
@@ -31,8 +34,8 @@ public:
 private:
     void OnEnter() override
     {
-        for (const char* target :
-             {"target_zoom_4", "zoom4_pliers", "target_hood", "target_screen_1_02", "target_noway", "target_zoom_2"})
+        for (const char* target : {"target_zoom_4", "zoom4_pliers", "target_hood", "target_screen_1_02", "target_noway",
+                                   "target_zoom_2", "target_zoom_3"})
             AddTargetObject(target, CursorKind::Hand);
         Restore();
         FadeIn();
@@ -50,6 +53,8 @@ private:
         }
         if (Is(target, "target_zoom_2"))
             return m_Tale.Start();
+        if (Is(target, "target_zoom_3"))
+            return GiveAndShowFound({kPliers, "Pliers"});
         GoTo(Is(target, "target_hood") ? kOther : GameState::Screen_2_1);
     }
 
@@ -289,6 +294,22 @@ TEST_F(SceneFrame, ATrailerStopsWhenItsSceneIsLeftAndDoesNotEnd)
     ScenePlayer::JumpTo(kFront);
     player.Wait(1000);
     EXPECT_EQ(FieldOf(kFront, "m_iTaleEnds"), 0);
+}
+
+// Left with the window up, the game would be saved with it marked as shown, which holds back the menu button and the
+// save at shutdown from then on.
+TEST_F(SceneFrame, TheObjectsFoundWindowOfALocationClosesBeforeTheSceneChanges)
+{
+    player.Click("target_zoom_3");
+    player.WaitUntil("the window", [] { return GetFoundWindow().IsShown(); });
+    ASSERT_TRUE(Has(kPliers));
+    ScenePlayer::JumpTo(kBack);
+    player.Settle();
+    EXPECT_FALSE(GetFoundWindow().IsShown());
+    EXPECT_TRUE(GetApp().GetParts().play->IsAtRest());
+    player.Restart(); // in the front yard, by the switch
+    EXPECT_FALSE(GetFoundWindow().IsShown());
+    EXPECT_EQ(std::ranges::count(player.Items(), kPliers), 1);
 }
 
 TEST_F(SceneFrame, ASavedElementWithoutItsInnerOneIsLikeAFirstVisit)
