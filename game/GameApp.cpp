@@ -183,8 +183,12 @@ void GameApp::ResetSavedGame()
     GameParts& parts = GetParts();
     parts.menu.NoteSaveResult(parts.profiles.WriteGame(""));
     parts.savedGame.Clear();
+    parts.tasks.Clear();
     parts.cursor.SetKind(CursorKind::Arrow);
     parts.play->ResetInventoryAndHints();
+    // Nothing of the last game stays in memory but its scenes, which the next game makes anew. The screen that was
+    // entered goes on fading in.
+    gAnimationManager->ReleaseIdleButMainMenu();
 }
 
 void GameApp::LoadingThreadCompleted()

@@ -63,7 +63,8 @@ public:
     bool SaveGame();
     // Enters the saved scene. False, with nothing changed, when there is no saved game that can be read.
     bool LoadGame();
-    // After the ending: empties the player's file, so that Play starts afresh.
+    // After the ending: empties the player's file, the journal and the cached animations, so that Play starts
+    // afresh. The scenes stay, since it may be called from inside one of them.
     void ResetSavedGame();
 
     // What the framework calls

@@ -89,6 +89,13 @@ void AnimationManager::ReleaseAllButMainMenu()
         [](const std::string& name, const AnimationContainer&) { return Fw::StrFindNoCase(name, "mainmenu") < 0; });
 }
 
+void AnimationManager::ReleaseIdleButMainMenu()
+{
+    ReleaseIf([](const std::string& name, const AnimationContainer& held) {
+        return !held.IsPlaying() && Fw::StrFindNoCase(name, "mainmenu") < 0;
+    });
+}
+
 void AnimationManager::PurgeTemporary()
 {
     for (const auto& [name, animation] : m_Containers)

@@ -24,6 +24,8 @@ public:
     void ReleaseAnimation(const AnimationContainer* animation);
     void ReleaseByName(std::string_view name);
     void ReleaseAllButMainMenu();
+    // The same, but what plays goes on, such as the fade-in of a screen that has just been entered.
+    void ReleaseIdleButMainMenu();
     // Stops every animation and releases those that were built in code.
     void PurgeTemporary();
 

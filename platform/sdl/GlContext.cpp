@@ -31,8 +31,15 @@ std::array<uint8_t, 16> Fingerprint(std::string_view text)
 
 } // namespace
 
+bool GlContext::IsAllowed()
+{
+    return SDL_getenv("GRAVENHOLLOW_NO_3D") == nullptr;
+}
+
 std::unique_ptr<GlContext> GlContext::Create()
 {
+    if (!IsAllowed())
+        return nullptr;
     std::unique_ptr<GlContext> gl(new GlContext);
     const XErrorTrap trap;
     gl->m_pHiddenWindow.reset(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));

@@ -15,6 +15,9 @@ class GlContext {
 public:
     // Null unless there is OpenGL 2.1 with framebuffer objects.
     static std::unique_ptr<GlContext> Create();
+    // Whether the program may use OpenGL at all: not with GRAVENHOLLOW_NO_3D in the environment. A program that draws
+    // in 2D then loads no OpenGL driver, which would cost it tens of megabytes for nothing.
+    static bool IsAllowed();
     ~GlContext();
 
     // One of these comes before any use of the entry points. The first keeps the window that is bound, if any.

@@ -156,7 +156,7 @@ GraphicsResult SdlDisplay::GetVideoMemory(VideoMemory& memory)
 GraphicsResult SdlDisplay::CreateDevice(Size targetSize, const PixelFormat& targetFormat,
                                         std::unique_ptr<Device3D>& device)
 {
-    if (!m_pGl || SDL_getenv("GRAVENHOLLOW_NO_3D"))
+    if (!m_pGl)
         return GraphicsResult::Unsupported;
     return GlDevice::Create(*m_pGl, targetSize, targetFormat, device);
 }

@@ -1,5 +1,5 @@
 // The real display. Frames reach the window through OpenGL where there is any, in 2D mode too, and else through SDL's
-// window surface. With GRAVENHOLLOW_NO_3D in the environment it hands out no 3D device.
+// window surface. With GRAVENHOLLOW_NO_3D in the environment it uses no OpenGL at all, so it hands out no 3D device.
 #pragma once
 
 #include "platform/sdl/GlImage.h"

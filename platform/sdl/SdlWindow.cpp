@@ -2,10 +2,12 @@
 #include "platform/sdl/XErrorTrap.h"
 
 #include "platform/Ascii.h"
+#include "platform/sdl/GlContext.h"
 #include "platform/sdl/Pictures.h"
 #include "platform/sdl/SdlKeys.h"
 
 #include <bit>
+#include <vector>
 
 namespace Os {
 namespace {
@@ -59,7 +61,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(DesktopBase& desktop, const WindowO
 {
     const SDL_Rect area = PlacementOf(options);
     const uint32_t flags = SDL_WINDOW_HIDDEN | (options.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    for (const uint32_t attempt : {flags | SDL_WINDOW_OPENGL, flags}) {
+    // A window for OpenGL makes SDL load the driver, so one is asked for only where OpenGL may be used.
+    const std::vector<uint32_t> attempts =
+        GlContext::IsAllowed() ? std::vector{flags | SDL_WINDOW_OPENGL, flags} : std::vector{flags};
+    for (const uint32_t attempt : attempts) {
         const XErrorTrap trap;
         SdlPointer<SDL_Window> handle(SDL_CreateWindow(options.title.c_str(), area.x, area.y, area.w, area.h, attempt));
         if (!handle || trap.HasCaught(handle.get()))

@@ -95,10 +95,17 @@ void ProgramRun::RunProgram(const std::function<int()>& program)
 void ProgramRun::OnIdle()
 {
     // The test's turn means that the test itself is pumping, through a call into the program.
-    if (!m_bProgramsTurn || !m_ShouldPause())
+    if (!m_bProgramsTurn)
+        return;
+    if (onWorked)
+        onWorked(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_WorkBegan).count());
+    const bool pauses = m_ShouldPause();
+    m_WorkBegan = std::chrono::steady_clock::now(); // the test's conditions are not the program's work
+    if (!pauses)
         return;
     m_bProgramsTurn = false;
     m_Platform.GetThreads().WaitFor([this] { return m_bProgramsTurn; });
+    m_WorkBegan = std::chrono::steady_clock::now();
     if (m_bAborting)
         throw Aborted{};
 }

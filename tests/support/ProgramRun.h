@@ -9,6 +9,8 @@
 
 #include "tests/support/ScriptedPlatform.h"
 
+#include <chrono>
+
 namespace Testing {
 
 // The program has a thread of its own, and runs only while the test waits. In between it stands in its message
@@ -46,6 +48,11 @@ public:
     // Unwinds the program from its pump. Unlike a real kill, that runs its destructors.
     void Abort();
 
+    // For measuring, since all other times are virtual: called on the program's thread with the real time of each
+    // stretch of its work, from taking its turn or finding its queue empty to finding it empty again. A frame, as a
+    // rule.
+    std::function<void(double milliseconds)> onWorked;
+
 private:
     void RunProgram(const std::function<int()>& program);
     void OnIdle();
@@ -56,6 +63,7 @@ private:
     std::optional<int> m_ExitCode;
     bool m_bProgramsTurn = true;
     bool m_bAborting = false;
+    std::chrono::steady_clock::time_point m_WorkBegan = std::chrono::steady_clock::now();
     std::unique_ptr<Os::Thread> m_pThread;
 };
 

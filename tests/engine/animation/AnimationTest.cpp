@@ -97,6 +97,26 @@ TEST_F(Animation, LeavingAScreenStopsFileAnimationsAndDropsTheOthers)
     EXPECT_TRUE(gAnimationManager->FindAnimation("MainMenu\\fog.xml"));
 }
 
+// At the end of the game the menu has just begun to fade in, and must not be left dark.
+TEST_F(Animation, ReleasingWhatIsIdleLetsWhatPlaysGoOnToItsEnd)
+{
+    WriteFile("fade.xml", kSlide);
+    WriteFile("MainMenu\\fog.xml", kSlide);
+    Slide().Play(false, CountEnd());
+    Pass(1500);
+    Slide("MainMenu\\fog.xml");
+    Slide("fade.xml").Play(false, CountEnd());
+    Pass(500);
+
+    gAnimationManager->ReleaseIdleButMainMenu();
+    EXPECT_FALSE(gAnimationManager->FindAnimation("slide.xml"));
+    EXPECT_TRUE(gAnimationManager->FindAnimation("MainMenu\\fog.xml"));
+    ASSERT_TRUE(gAnimationManager->FindAnimation("fade.xml"));
+    Pass(1000);
+    EXPECT_EQ(door.GetLeft(), 300);
+    EXPECT_EQ(ends, 2);
+}
+
 TEST_F(Animation, ASavedAnimationGoesOnFromItsFrame)
 {
     TiXmlElement state("Scene");

@@ -14,6 +14,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
+#include <fstream>
 #include <thread>
 
 namespace Fw {
@@ -250,6 +252,36 @@ TEST(RealWindowTest, FramesReachTheScreenTheRightWayUpAndFitted)
             EXPECT_EQ(AwaitPixel(shown.x - 1, shown.y + 5, 0), 0u);
         }
     }
+}
+
+// What the process has mapped of an OpenGL driver: its dispatch library, a DRI driver or the compiler it uses.
+std::vector<std::string> MappedGlLibraries()
+{
+    std::vector<std::string> found;
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        for (const char* name : {"libGLX", "_dri.so", "libLLVM"}) {
+            if (line.find(name) != std::string::npos && std::ranges::find(found, name) == found.end())
+                found.emplace_back(name);
+        }
+    }
+    return found;
+}
+
+TEST(RealWindowTest, A2DGameWithoutOpenGlMapsNoDriver)
+{
+    Testing::XServer server({.screen = "400x240x24"});
+    server.SetVariable("GRAVENHOLLOW_NO_3D", "1");
+    RealPlatform real;
+    real.rig.settings.auto3D = true; // as the game asks, which then falls back on 2D
+    EXPECT_EQ(real.rig.Open(), DisplayResult::Fail3D);
+    ASSERT_EQ(real.rig.Open(), DisplayResult::Ok) << real.rig.Display().GetErrorText();
+    while (real.platform.GetDesktop().PumpMessage()) {}
+    real.rig.Screen().FillRect(kScreen, Color(255, 0, 0), kNormal);
+    ASSERT_TRUE(real.rig.Display().Redraw());
+
+    EXPECT_EQ(AwaitPixel(200, 120, 0xFF0000), 0xFF0000u);
+    EXPECT_EQ(MappedGlLibraries(), std::vector<std::string>{});
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "engine/animation/AnimationContainer.h"
+#include "engine/animation/AnimationManager.h"
 #include "game/play/Inventory.h"
 #include "game/play/Play.h"
 #include "tests/game/shell/ShellTest.h"
@@ -137,6 +138,8 @@ TEST_F(SavedGame, PlayAfterTheEndingStartsAfreshWithTheDoorsShut)
     GetApp().SetState(GameState::MainMenu);
     GetApp().ResetSavedGame();
     EXPECT_EQ(ReadProfile("Ann.xml"), "");
+    EXPECT_TRUE(GetApp().GetTasks().empty());
+    EXPECT_FALSE(gAnimationManager->FindAnimation(kDoorOpens.GetFile()));
 
     Player().Click("menu_play");
     Player().Click("difficulty_2");

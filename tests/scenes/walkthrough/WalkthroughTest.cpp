@@ -1,174 +1,17 @@
-#include "tests/scenes/walkthrough/Walkthrough.h"
+#include "tests/scenes/walkthrough/RoutePlayer.h"
 
-#include "engine/hxWidget.h"
-#include "engine/layout/hxLayoutManager.h"
-#include "engine/widgets/hxDrawing.h"
-#include "framework/widgets/Widget.h"
 #include "game/GameApp.h"
-#include "game/play/HintManager.h"
-#include "game/play/Play.h"
 #include "scenes/SceneTable.h"
 #include "scenes/common/Scene.h"
-#include "tests/scenes/walkthrough/Route.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/TempFolder.h"
 
-#include <deque>
 #include <filesystem>
 #include <map>
-#include <optional>
 #include <span>
 
 namespace Testing {
 namespace {
-
-constexpr TRect kScreen{0, 0, 1024, 768};
-constexpr Way kWithTutorialAndSkips{.difficulty = Difficulty::Casual, .skips = true};
-constexpr Way kByMovesAlone{.difficulty = Difficulty::Professional};
-constexpr Way kWithRestarts{.difficulty = Difficulty::Advanced, .restartsAfterEachStep = true};
-
-bool IsShownWithItsParents(const hxWidget& widget)
-{
-    for (const hxWidget* shown = &widget; shown; shown = shown->GetParent()) {
-        if (!shown->GetFrameworkWidget()->m_bVisible)
-            return false;
-    }
-    return true;
-}
-
-// The widgets whose centre is the point, all of them hidden. A hint at a place is given as a point that is no centre.
-std::vector<std::string> HiddenWidgetsCentredOn(TPoint point)
-{
-    std::vector<std::string> hidden;
-    for (const hxWidget* widget : gHxLayoutManager->GetWidgets()) {
-        if (hxTruncate(widget->GetCentre()) != point)
-            continue;
-        if (IsShownWithItsParents(*widget))
-            return {};
-        hidden.push_back(widget->GetName());
-    }
-    return hidden;
-}
-
-// A widget that is missing fails the test when the run ends; one that is hidden or off the screen fails it here.
-void CheckHint(Walker& player)
-{
-    if (GetDifficulty() == Difficulty::Professional || GetHintManager().IsSkipMode())
-        return;
-    const std::optional<TPoint> point = player.AskForHint().point;
-    if (!point)
-        return;
-    EXPECT_TRUE(kScreen.Contains(*point))
-        << "the hint points at " << point->x << ", " << point->y << " in " << GetStateName(GetCurrentState());
-    const std::vector<std::string> hidden = HiddenWidgetsCentredOn(*point);
-    EXPECT_TRUE(hidden.empty()) << "the hint points at hidden " << hidden.front() << " in "
-                                << GetStateName(GetCurrentState());
-}
-
-// One way out of a scene, as the player takes it.
-struct Exit {
-    GameState from;
-    std::string_view widget;
-    GameState to;
-    bool (*isOpen)() = nullptr;
-    std::string_view closeUp;
-};
-
-std::vector<Exit> ListExits()
-{
-    std::vector<Exit> exits;
-    for (const Passage& passage : kPassages) {
-        exits.push_back({passage.from, passage.exit, passage.to, passage.isOpen, passage.closeUp});
-        if (!passage.wayBack.empty())
-            exits.push_back({passage.to, passage.wayBack, passage.from});
-    }
-    return exits;
-}
-
-// The table says it of every scene; the scene at hand also shows it, as its exit is a target or is not.
-bool IsOpen(const Exit& exit)
-{
-    if (exit.isOpen && !exit.isOpen())
-        return false;
-    return exit.from != GetCurrentState() || FindScene(exit.from)->HasTargetObject(exit.widget);
-}
-
-// The first exit of a shortest way through exits that are open, or none when the scene lies beyond reach.
-std::optional<Exit> FindFirstExit(GameState goal)
-{
-    static const std::vector<Exit> kExits = ListExits();
-    const GameState start = GetCurrentState();
-    std::map<GameState, std::optional<Exit>> firstExitTo{{start, std::nullopt}};
-    std::deque<GameState> reached{start};
-    while (!reached.empty()) {
-        const GameState scene = reached.front();
-        reached.pop_front();
-        if (scene == goal)
-            return firstExitTo[goal];
-        for (const Exit& exit : kExits) {
-            if (exit.from != scene || firstExitTo.contains(exit.to) || !IsOpen(exit))
-                continue;
-            firstExitTo[exit.to] = scene == start ? exit : firstExitTo[scene];
-            reached.push_back(exit.to);
-        }
-    }
-    return std::nullopt;
-}
-
-void TakeOnePassage(Walker& player, GameState scene)
-{
-    const std::optional<Exit> exit = FindFirstExit(scene);
-    if (!exit)
-        player.GiveUp("no open way is known to " + GetStateName(scene));
-    if (player.IsCloseUpOpen() && !player.CanClick(exit->widget))
-        player.CloseCloseUp();
-    if (!exit->closeUp.empty() && !player.CanClick(exit->widget))
-        player.Do(exit->closeUp);
-    player.Go(exit->widget, exit->to);
-}
-
-// What must be alike at the end, whichever the way.
-std::vector<std::string> DescribeGame(const Walker& player)
-{
-    std::vector<std::string> facts = player.Items();
-    facts.insert(facts.end(), GetApp().GetTasks().begin(), GetApp().GetTasks().end());
-    for (const SceneFactory& scene : GetSceneTable())
-        facts.push_back(GetStateName(scene.state) + " at " + std::to_string(ProgressOf(scene.state)));
-    return facts;
-}
-
-// Walks to the stop's scene and plays its step.
-void PlayStop(Walker& player, const Stop& stop, Way way)
-{
-    try {
-        while (GetCurrentState() != stop.scene) {
-            TakeOnePassage(player, stop.scene);
-            CheckHint(player);
-        }
-        if (!GetSteps().contains(stop.step))
-            player.GiveUp("there is no such step");
-        GetSteps()[stop.step](player);
-        player.Settle();
-        player.Look();
-        CheckHint(player);
-        if (way.restartsAfterEachStep)
-            player.Restart();
-    } catch (const PlayerStuck& stuck) {
-        throw PlayerStuck(std::string(stop.step) + ": " + stuck.what());
-    }
-}
-
-// Along the route to its end, on this build's data or another's.
-std::vector<std::string> Play(Way way, std::span<const Stop> route = kRoute, GameState end = kRouteEnd,
-                              std::string programFolder = "")
-{
-    Walker player(way, std::move(programFolder));
-    player.StartNewGame(way.difficulty);
-    for (const Stop& stop : route)
-        PlayStop(player, stop, way);
-    EXPECT_EQ(GetCurrentState(), end);
-    return DescribeGame(player);
-}
 
 TEST(Walkthrough, EndsAlikeWithTutorialAndSkipsAndByMovesAlone)
 {
