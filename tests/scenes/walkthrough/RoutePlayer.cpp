@@ -7,8 +7,8 @@
 #include "game/GameApp.h"
 #include "game/play/HintManager.h"
 #include "game/play/Play.h"
-#include "scenes/SceneTable.h"
 #include "platform/Files.h"
+#include "scenes/SceneTable.h"
 #include "scenes/common/Scene.h"
 
 #include <deque>
@@ -165,8 +165,9 @@ std::vector<std::string> Play(Way way, std::span<const Stop> route, GameState en
     }
     EXPECT_EQ(GetCurrentState(), end);
     // The ending empties the player's saved game, so that the next Play starts afresh.
-    if (end == GameState::MainMenu)
+    if (end == GameState::MainMenu) {
         EXPECT_EQ(Os::ReadFile(player.ProfilePath("Ann.xml")), "");
+    }
     return beforeTheLastStep;
 }
 
