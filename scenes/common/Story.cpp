@@ -41,7 +41,7 @@ TScene* FindScene(GameState scene)
 {
     TScene* found = dynamic_cast<TScene*>(GetApp().GetScene(scene));
     if (!found)
-        Fw::OutputDebug("Missing scene %s\n", GetStateName(scene).c_str());
+        Fw::ReportMissing("scene", GetStateName(scene));
     return found;
 }
 

@@ -269,7 +269,7 @@ TEST(SceneFrameReads, ASceneThatTheGameLacksIsReportedAndHasNoProgress)
     SetProgressOf(Screen_2_1, 1);
     EXPECT_FALSE(HasChapter2Begun());
     EXPECT_FALSE(FlagOf(Screen_2_1, "m_bRagUsed"));
-    EXPECT_THAT(player.Platform().GetSystem().debugText, testing::HasSubstr("Missing scene STATE_SCREEN_2_1\n"));
+    EXPECT_THAT(player.Platform().GetSystem().debugText, testing::HasSubstr("Missing scene: STATE_SCREEN_2_1\n"));
 }
 
 TEST_F(SceneFrame, ATimedChangeOfSceneEmptiesTheCursor)
