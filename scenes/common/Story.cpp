@@ -39,7 +39,10 @@ void PlayTaskDoneSound()
 
 TScene* FindScene(GameState scene)
 {
-    return dynamic_cast<TScene*>(GetApp().GetScene(scene));
+    TScene* found = dynamic_cast<TScene*>(GetApp().GetScene(scene));
+    if (!found)
+        Fw::OutputDebug("Missing scene %s\n", GetStateName(scene).c_str());
+    return found;
 }
 
 int ProgressOf(GameState scene)
