@@ -55,8 +55,9 @@ struct SavedGame {
     GameState scene;
     bool isCloseUpOpen;
     std::vector<std::string> items;
-    std::map<GameState, int> progress; // in chapter 1, where it is not 0
+    std::map<GameState, int> progress; // in chapters 1 to 3, where it is not 0
     size_t tasks;
+    std::vector<std::pair<std::string, int>> fields; // of the scene left, by the names it saves them under
 };
 
 // The progress at the mansion's door: the steps there after the letter count none.
@@ -122,37 +123,48 @@ const SavedGame kSavedGames[] = {
     {"1_8_mansion_door.xml", "SolveSkulls", Screen_1_8, false, {"inventory_amulet1_10"}, kNearTheEnd, 39},
 };
 
-std::map<GameState, int> ChapterOneProgress()
+std::map<GameState, int> ProgressInTheFirstThreeChapters()
 {
     std::map<GameState, int> progress;
     for (const SceneFactory& scene : GetSceneTable()) {
-        if (GetStateName(scene.state).starts_with("STATE_SCREEN_1_") && ProgressOf(scene.state) != 0)
+        const std::string name = GetStateName(scene.state);
+        const bool early = name.starts_with("STATE_SCREEN_1_") || name.starts_with("STATE_SCREEN_2_")
+                           || name.starts_with("STATE_SCREEN_3_");
+        if (early && ProgressOf(scene.state) != 0)
             progress[scene.state] = ProgressOf(scene.state);
     }
     return progress;
 }
 
+// Opens the saved game, checks it is as it was left and plays the two stops of the route after the one it was saved
+// after.
+void PlayOnFrom(const SavedGame& saved)
+{
+    SCOPED_TRACE(saved.file);
+    Walker player(kWithTutorialAndSkips);
+    const std::string profile = player.ProfilePath("Ann.xml");
+    std::filesystem::create_directories(std::filesystem::path(profile).parent_path());
+    std::filesystem::copy_file(FixturePath("saves/" + std::string(saved.file)), profile);
+    player.StartSavedGame();
+
+    EXPECT_EQ(GetCurrentState(), saved.scene);
+    EXPECT_EQ(GetDifficulty(), Difficulty::Casual);
+    EXPECT_EQ(player.IsCloseUpOpen(), saved.isCloseUpOpen);
+    EXPECT_EQ(player.Items(), saved.items);
+    EXPECT_EQ(ProgressInTheFirstThreeChapters(), saved.progress);
+    EXPECT_EQ(GetApp().GetTasks().size(), saved.tasks);
+    for (const auto& [name, value] : saved.fields)
+        EXPECT_EQ(FieldOf(saved.scene, name), value) << name;
+    const Stop* at = std::ranges::find(kRoute, saved.savedAfter, &Stop::step);
+    ASSERT_GE(std::end(kRoute) - at, 3) << "the route has no two stops after " << saved.savedAfter;
+    for (const Stop& stop : std::span(at + 1, 2))
+        PlayStop(player, stop, kWithRestarts);
+}
+
 TEST(Walkthrough, PlaysOnFromGamesSavedInChapterOne)
 {
-    for (const SavedGame& saved : kSavedGames) {
-        SCOPED_TRACE(saved.file);
-        Walker player(kWithTutorialAndSkips);
-        const std::string profile = player.ProfilePath("Ann.xml");
-        std::filesystem::create_directories(std::filesystem::path(profile).parent_path());
-        std::filesystem::copy_file(FixturePath("saves/" + std::string(saved.file)), profile);
-        player.StartSavedGame();
-
-        EXPECT_EQ(GetCurrentState(), saved.scene);
-        EXPECT_EQ(GetDifficulty(), Difficulty::Casual);
-        EXPECT_EQ(player.IsCloseUpOpen(), saved.isCloseUpOpen);
-        EXPECT_EQ(player.Items(), saved.items);
-        EXPECT_EQ(ChapterOneProgress(), saved.progress);
-        EXPECT_EQ(GetApp().GetTasks().size(), saved.tasks);
-        const Stop* at = std::ranges::find(kRoute, saved.savedAfter, &Stop::step);
-        ASSERT_GE(std::end(kRoute) - at, 3) << "the route has no two stops after " << saved.savedAfter;
-        for (const Stop& stop : std::span(at + 1, 2))
-            PlayStop(player, stop, kWithRestarts);
-    }
+    for (const SavedGame& saved : kSavedGames)
+        PlayOnFrom(saved);
 }
 
 // The route sets the two coins of chapter 1 long before the third; here they stay on the lock across a restart.
