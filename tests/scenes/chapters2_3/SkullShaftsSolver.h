@@ -29,4 +29,15 @@ inline std::vector<ShaftMove> SolveSkullShafts()
     return moves;
 }
 
+// The same for the basement's skull tower, whose skull 1 is the biggest and which goes from the right shaft to the
+// left.
+inline std::vector<ShaftMove> SolveBasementSkullTower()
+{
+    std::vector<ShaftMove> moves;
+    MoveSkullTower(5, 2, 0, moves);
+    for (ShaftMove& move : moves)
+        move.skull = 6 - move.skull;
+    return moves;
+}
+
 } // namespace Testing
