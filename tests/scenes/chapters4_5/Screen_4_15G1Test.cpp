@@ -176,6 +176,7 @@ TEST(Screen_4_15G1, TheHintFollowsTheCableThenTheSwitchThenTheTops)
 TEST(Screen_4_15G1, TheFinishedLatheSendsThePlayerBack)
 {
     ScenePlayer player(Screen_4_15G1, {.fields = {Lathe("m_iCurState")}, .without = {Screen_4_15}});
+    EXPECT_TRUE(player.Hears(Sound::TaskDone) || player.Hears(Sound::TaskDone1) || player.Hears(Sound::TaskDone2));
     EXPECT_FALSE(player.HasWork(Screen_4_15G1));
     player.WaitFor(Screen_4_15);
 }
