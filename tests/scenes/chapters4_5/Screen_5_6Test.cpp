@@ -192,9 +192,11 @@ TEST(Screen_5_6, AGameLeftDuringTheExplosionOrTheTrailersTellsTheEndAgainFromThe
     EXPECT_EQ(std::filesystem::file_size(player.ProfilePath("Ann.xml")), 0u);
 }
 
-// A trailer that went on after its scene was left would run against the widgets of the next visit, beside the one
-// that the visit starts, and might end the game from another scene.
-TEST(Screen_5_6, LeavingStopsTheTrailersWithoutTheirEnds)
+// Cut short by leaving, the end is not told in the next room, and on the way back it is told again from the first
+// trailer. That leaving stops a trailer without its end action belongs to the frame, whose own test shows it. The hall
+// runs its trailers only while it is the scene, and leaving takes their layout and stops their animations, so all
+// that the stopping adds here is that a trailer's voice falls silent at once; the data has no voices to hear.
+TEST(Screen_5_6, AnEndCutShortByLeavingIsToldAgainOnlyOnReturn)
 {
     ScenePlayer player(Screen_5_6, {.items = {kKnife}, .without = kNeighbours});
     CutTheRopeAndTakeTheVerge(player);
