@@ -42,7 +42,7 @@ TEST(Screen_5_1, TheWaysOutFollowTheSearchAndTheDoorAndTheHintLeadsOnNeverBack)
         ScenePlayer player(Screen_5_1, {.difficulty = c.difficulty,
                                         .items = items,
                                         .fields = fields,
-                                        .without = {Screen_3_4},
+                                        .without = {Screen_3_4, Screen_5_4},
                                         .withWorkIn = c.withWork});
         const bool doorOpen = c.door >= 2;
         EXPECT_EQ(Widget("particle_zoom_screen5_1_ho").IsShown(), !c.searchDone && c.difficulty == Difficulty::Casual)
@@ -90,7 +90,7 @@ TEST(Screen_5_1, TheCaveAndTheGraveyardDoNotAskEachOtherForEver)
 {
     ScenePlayer player(
         Screen_5_1, {.fields = {Door(2), kSearchDone, {Screen_3_4, "m_bKeyUsed", 1}, {Screen_3_4, "m_bSkullTaken", 1}},
-                     .without = {Screen_3_3}});
+                     .without = {Screen_3_3, Screen_5_4}});
     EXPECT_FALSE(player.HasWork(Screen_5_1));
     EXPECT_FALSE(player.HasWork(Screen_3_4));
 }

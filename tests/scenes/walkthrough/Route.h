@@ -122,10 +122,60 @@ inline constexpr Stop kRoute[] = {
     {Screen_1_3, "TakeRiverSkull"},
     {Screen_2_1, "CleanMirror"},
     {Screen_2_1, "LightRitualFire"},
+
+    {Screen_4_1, "TakePaintingEyes"},
+    {Screen_4_6G1, "OpenPaintingWithEyes"},
+    {Screen_4_6G1, "EnterPaintingCode"},
+    {Screen_4_2, "PullPlugOut"},
+    {Screen_4_2, "TakePaintingKey"},
+    {Screen_4_2G1, "SwapKnightsAndDragons"},
+    {Screen_4_2G1, "TakeSacittariusSign"},
+    {Screen_4_3H1, "FillSlotBoard"},
+    {Screen_4_3H1, "TakeHose"},
+    {Screen_4_9H1, "FillPhotoAlbum"},
+    {Screen_4_9H1, "TakeCeminiSign"},
+    {Screen_4_10, "TakeAmuletSymbol"},
+    {Screen_4_13G1, "BalanceScales"},
+    {Screen_4_13G1, "TakeCancerSign"},
+    {Screen_4_5, "OpenLeftHallDoor"},
+    {Screen_4_4G1, "BuildSkullTower"},
+    {Screen_4_4G1, "TakeScrewdriverAndScorpio"},
+    {Screen_4_4H1, "SetMirrorTable"},
+    {Screen_4_4H1, "TakeTopAndValve"},
+    {Screen_4_4G2, "SetZodiacPieces"},
+    {Screen_4_4G2, "TakeZodiacKey"},
+    {Screen_4_15, "TakeStool"},
+    {Screen_4_5, "SetStoolAndTakeTape"},
+    {Screen_4_5, "OpenRightHallDoor"},
+    {Screen_4_14H1, "FillPictureBoard"},
+    {Screen_4_14H1, "TakeGlue"},
+    {Screen_4_4, "OpenVentAndMakeKnife"},
+    {Screen_4_4, "TakeKnife"},
+    {Screen_4_2, "CutPlugFree"},
+    {Screen_4_15G1, "PowerLathe"},
+    {Screen_4_15G1, "TurnThreeTops"},
+    {Screen_4_11, "PutOutWellFire"},
+    {Screen_4_11, "OpenWellDoor"},
+    {Screen_4_16, "FreeJason"},
+    {Screen_4_1, "SetTopPartsAndGoBack"},
+    {Screen_2_1, "HearStoryBackFromMirror"},
+    {Screen_3_9, "JoinAmuletAndHearCrypt"},
+    {Screen_3_4, "UnlockDoorToChapter5"},
+
+    {Screen_5_1H1, "WinStoneSymbol"},
+    {Screen_5_1G1, "SetStoneSymbol"},
+    {Screen_5_1G1, "OpenStoneDoor"},
+    {Screen_5_4, "OpenDoorByBrokenSteps"},
+    {Screen_5_4H1, "WinRope"},
+    {Screen_5_4, "TieRopeToSteps"},
+    {Screen_5_5, "TakeKnifeFromTable"},
+    {Screen_5_6, "BringChandelierDown"},
+    {Screen_5_6, "TakeVergeFromKane"},
+    {Screen_5_6, "ClosePortalAndSeeTheEnd"},
 };
 
-// The route ends on the first step into the mirror world, where chapter 4 begins.
-inline constexpr GameState kRouteEnd = Screen_4_1;
+// The last trailer leads to the main menu.
+inline constexpr GameState kRouteEnd = GameState::MainMenu;
 
 // The exits between scenes, each with its way back. Many open only as the story goes on, so each says when it is there
 // by what the game holds; the player plans over those that are open and goes by the shortest way.
@@ -274,6 +324,98 @@ inline bool LeadsToTheCoffins()
 {
     return FlagOf(Screen_3_9, "m_bKeyUsed") && IsUnsolved(Screen_3_9G1);
 }
+inline bool IsChapterFiveDoorOpen()
+{
+    return FlagOf(Screen_3_4, "m_bKeyUsed");
+}
+inline bool AreKnightsUnswapped()
+{
+    return IsUnsolved(Screen_4_2G1);
+}
+inline bool OffersSlotBoard()
+{
+    return ProgressOf(Screen_4_3H1) < 2;
+}
+inline bool IsSkullTowerUnbuilt()
+{
+    return IsUnsolved(Screen_4_4G1);
+}
+inline bool IsZodiacKeyThere()
+{
+    return ProgressOf(Screen_4_4G2) < 3;
+}
+inline bool IsMirrorTableUnset()
+{
+    return ProgressOf(Screen_4_4H1) < 1;
+}
+inline bool IsWorkshopDoorOpen()
+{
+    return FlagOf(Screen_4_4, "m_bBasementDoorOpened");
+}
+inline bool IsHallDoorToBasementOpen()
+{
+    return FlagOf(Screen_4_5, "m_bDoor3Opened");
+}
+inline bool IsHallDoorToBoardOpen()
+{
+    return FlagOf(Screen_4_5, "m_bDoor2Opened");
+}
+inline bool IsBasReliefDoorShut()
+{
+    return !FlagOf(Screen_4_6, "m_bDoorOpened");
+}
+inline bool IsBasReliefDoorOpen()
+{
+    return !IsBasReliefDoorShut();
+}
+inline bool OffersPhotoAlbum()
+{
+    return ProgressOf(Screen_4_9H1) < 2;
+}
+inline bool IsSymbolTaken()
+{
+    return FlagOf(Screen_4_10, "m_bSymbolTaken");
+}
+inline bool IsWellDoorOpen()
+{
+    return FlagOf(Screen_4_11, "m_bDoorOpened");
+}
+inline bool AreScalesUnbalanced()
+{
+    return IsUnsolved(Screen_4_13G1);
+}
+inline bool OffersPictureBoard()
+{
+    return ProgressOf(Screen_4_14H1) < 2;
+}
+inline bool IsLatheIdle()
+{
+    return ProgressOf(Screen_4_15G1) < 1;
+}
+inline bool OffersHeapSearch()
+{
+    return ProgressOf(Screen_5_1H1) == 0;
+}
+inline bool IsStoneDoorShut()
+{
+    return IsUnsolved(Screen_5_1G1);
+}
+inline bool IsStoneDoorOpen()
+{
+    return !IsStoneDoorShut();
+}
+inline bool LeadsIntoTheLedgeSearch()
+{
+    return FlagOf(Screen_5_4, "m_bDoorOpened") && ProgressOf(Screen_5_4H1) == 0;
+}
+inline bool IsRopeTied()
+{
+    return FlagOf(Screen_5_4, "m_bRopeUsed");
+}
+inline bool IsKnifeTaken()
+{
+    return FlagOf(Screen_5_5, "m_bKnifeTaken");
+}
 
 inline constexpr Passage kPassages[] = {
     {Screen_1_1, "target_tele", Screen_1_1G1, "target_back"},
@@ -334,6 +476,40 @@ inline constexpr Passage kPassages[] = {
     {Screen_3_5, "Target_Screen_MG", Screen_3_5G1, "Target_Back", AreTombstonesBroken},
     {Screen_3_9, "target_ho", Screen_3_9H1, "target_back", OffersCryptSearch},
     {Screen_3_9, "zoom1_target_game", Screen_3_9G1, "target_back", LeadsToTheCoffins, "target_zoom1"},
+    {Screen_3_4, "Target_screen5_1", Screen_5_1, "target_back", IsChapterFiveDoorOpen},
+
+    {Screen_4_1, "Target_Back", Screen_4_7, "target_4_01"},
+    {Screen_4_1, "Target_Scr405", Screen_4_5, "Target_Back"},
+    {Screen_4_1, "Target_Scr406", Screen_4_6, "target_back"},
+    {Screen_4_2, "Target_Puzzle", Screen_4_2G1, "Target_Back", AreKnightsUnswapped},
+    {Screen_4_3, "target_ho", Screen_4_3H1, "target_back", OffersSlotBoard},
+    {Screen_4_4, "Target_404G1", Screen_4_4G1, "Target_Back", IsSkullTowerUnbuilt},
+    {Screen_4_4, "Target_404G2", Screen_4_4G2, "Target_Back", IsZodiacKeyThere},
+    {Screen_4_4, "Target_404H1", Screen_4_4H1, "target_back", IsMirrorTableUnset},
+    {Screen_4_4, "Target_NextRoom", Screen_4_15, "Target_Back", IsWorkshopDoorOpen},
+    {Screen_4_5, "Target_Scr404", Screen_4_4, "Target_Back", IsHallDoorToBasementOpen},
+    {Screen_4_5, "Target_Scr414", Screen_4_14, "target_back", IsHallDoorToBoardOpen},
+    {Screen_4_6, "target_screen4_3", Screen_4_3, "target_back"},
+    {Screen_4_6, "target_screen4_6g1", Screen_4_6G1, "target_back", IsBasReliefDoorShut},
+    {Screen_4_6, "target_screen4_2", Screen_4_2, "Target_Back", IsBasReliefDoorOpen},
+    {Screen_4_7, "target_4_10", Screen_4_10, "target_back"},
+    {Screen_4_7, "target_4_8", Screen_4_8, "target_back"},
+    {Screen_4_8, "target_4_9", Screen_4_9, "target_back"},
+    {Screen_4_9, "target_409H1", Screen_4_9H1, "target_back", OffersPhotoAlbum},
+    {Screen_4_10, "target4_11", Screen_4_11, "target_back", IsSymbolTaken},
+    {Screen_4_10, "target4_12", Screen_4_12, "target_back"},
+    {Screen_4_11, "target_4_11g1", Screen_4_16, "target_back", IsWellDoorOpen},
+    {Screen_4_12, "target4_13", Screen_4_13, "target_back"},
+    {Screen_4_13, "target_4_13_g1", Screen_4_13G1, "target_back", AreScalesUnbalanced},
+    {Screen_4_14, "target_screen4_14h1", Screen_4_14H1, "target_back", OffersPictureBoard},
+    {Screen_4_15, "Target_Scr415G1", Screen_4_15G1, "Target_Back", IsLatheIdle},
+
+    {Screen_5_1, "target_screen5_1h1", Screen_5_1H1, "target_back", OffersHeapSearch},
+    {Screen_5_1, "target_game5_1g1", Screen_5_1G1, "target_back", IsStoneDoorShut},
+    {Screen_5_1, "target_screen5_4", Screen_5_4, "target_back", IsStoneDoorOpen},
+    {Screen_5_4, "target_ho", Screen_5_4H1, "Target_Back", LeadsIntoTheLedgeSearch},
+    {Screen_5_4, "target_Screen5_5", Screen_5_5, "target_back", IsRopeTied},
+    {Screen_5_5, "target5_6", Screen_5_6, "Target_Back", IsKnifeTaken},
 };
 
 } // namespace Testing

@@ -7,6 +7,7 @@
 #include "game/GameApp.h"
 #include "game/play/HintManager.h"
 #include "game/play/Play.h"
+#include "platform/Files.h"
 #include "scenes/SceneTable.h"
 #include "scenes/common/Scene.h"
 
@@ -45,7 +46,8 @@ std::vector<std::string> HiddenWidgetsCentredOn(TPoint point)
 // A widget that is missing fails the test when the run ends; one that is hidden or off the screen fails it here.
 void CheckHint(Walker& player)
 {
-    if (GetDifficulty() == Difficulty::Professional || GetHintManager().IsSkipMode())
+    if (!IsSceneState(GetCurrentState()) || GetDifficulty() == Difficulty::Professional
+        || GetHintManager().IsSkipMode())
         return;
     const std::optional<TPoint> point = player.AskForHint().point;
     if (!point)
@@ -143,7 +145,8 @@ void PlayStop(Walker& player, const Stop& stop, Way way)
         player.Settle();
         player.Look();
         CheckHint(player);
-        if (way.restartsAfterEachStep)
+        // After the ending there is no saved scene to come back to.
+        if (way.restartsAfterEachStep && IsSceneState(GetCurrentState()))
             player.Restart();
     } catch (const PlayerStuck& stuck) {
         throw PlayerStuck(std::string(stop.step) + ": " + stuck.what());
@@ -154,10 +157,18 @@ std::vector<std::string> Play(Way way, std::span<const Stop> route, GameState en
 {
     Walker player(way, std::move(programFolder));
     player.StartNewGame(way.difficulty);
-    for (const Stop& stop : route)
+    std::vector<std::string> beforeTheLastStep;
+    for (const Stop& stop : route) {
+        if (&stop == &route.back())
+            beforeTheLastStep = DescribeGame(player);
         PlayStop(player, stop, way);
+    }
     EXPECT_EQ(GetCurrentState(), end);
-    return DescribeGame(player);
+    // The ending empties the player's saved game, so that the next Play starts afresh.
+    if (end == GameState::MainMenu) {
+        EXPECT_EQ(Os::ReadFile(player.ProfilePath("Ann.xml")), "");
+    }
+    return beforeTheLastStep;
 }
 
 } // namespace Testing

@@ -19,7 +19,8 @@ void PlayStop(Walker& player, const Stop& stop, Way way);
 // What must be alike at the end, whichever the way.
 std::vector<std::string> DescribeGame(const Walker& player);
 
-// Along the route to its end, on this build's data or another's.
+// Along the route to its end, on this build's data or another's. What the game holds just before the last step, the
+// ending's when the route is whole.
 std::vector<std::string> Play(Way way, std::span<const Stop> route = kRoute, GameState end = kRouteEnd,
                               std::string programFolder = "");
 

@@ -31,4 +31,10 @@ WALKTHROUGH_STEP(LightRitualFire)
     player.WaitFor(Screen_4_1);
 }
 
+// Back from the mirror world, the hall tells what happened there.
+WALKTHROUGH_STEP(HearStoryBackFromMirror)
+{
+    player.SkipTrailer();
+}
+
 } // namespace Testing
