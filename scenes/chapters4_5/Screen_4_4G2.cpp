@@ -79,8 +79,7 @@ private:
         if (piece == kPieces.end() || !UseUp(piece->item))
             return;
         piece->insert.Play();
-        // A damaged game may have counted past the four.
-        if (++m_iZodiacSetCnt >= kPieceCount)
+        if (++m_iZodiacSetCnt == kPieceCount)
             OpenLock();
     }
 

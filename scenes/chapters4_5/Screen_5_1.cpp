@@ -6,6 +6,8 @@ namespace {
 
 constexpr TAnimationRef kLight{"screen\\Screen5_1\\light.xml"};
 
+// More than a passage: its hints take the search, the door and the way on in another order than its exits are
+// registered, the way on counts for work only once the door is open, and it hands the testers an item.
 class TScreen_5_1 final : public TScene {
 public:
     TScreen_5_1()

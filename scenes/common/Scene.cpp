@@ -228,9 +228,6 @@ void TScene::GoTo(GameState scene, std::string_view zoomTo)
 {
     if (m_bWindingUp)
         return;
-    // The game refuses a scene that it lacks, and had better do so while the screen is not yet dark.
-    if (IsSceneState(scene) && !FindScene(scene))
-        return GetApp().SetState(scene);
     PlayTransition([scene] { GetApp().SetState(scene); }, {.zoomTo = zoomTo});
 }
 

@@ -39,7 +39,10 @@ void PlayTaskDoneSound()
 
 TScene* FindScene(GameState scene)
 {
-    return dynamic_cast<TScene*>(GetApp().GetScene(scene));
+    TScene* found = dynamic_cast<TScene*>(GetApp().GetScene(scene));
+    if (!found)
+        Fw::ReportMissing("scene", GetStateName(scene));
+    return found;
 }
 
 int ProgressOf(GameState scene)

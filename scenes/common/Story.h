@@ -20,7 +20,8 @@ bool HasTask(std::string_view id);
 void LoopSound(Sound sound);
 void PlayTaskDoneSound();
 
-// Other scenes, whether visited or not. One that the game lacks is null, and has progress 0 and no flag set.
+// Other scenes, whether visited or not. Every scene exists from the start of a game; one that does not is reported on
+// the debug output, and reads as null, progress 0 and no flag set.
 
 TScene* FindScene(GameState scene);
 int ProgressOf(GameState scene);

@@ -87,12 +87,18 @@ void SetField(TScene& scene, const FieldValue& field)
     EXPECT_EQ(scene.FindField(field.name), field.value) << "cannot set " << field.name;
 }
 
-std::unique_ptr<TGameScreen> CreateInSituation(GameState state)
+const SceneFactory* FindRealScene(GameState state)
 {
     const SceneTable scenes = GetSceneTable();
     const auto real = std::ranges::find(scenes, state, &SceneFactory::state);
-    const bool isReplaced = real == scenes.end() || std::ranges::count(gSituation.without, state) > 0
-                            || std::ranges::count(gSituation.withWorkIn, state) > 0;
+    return real != scenes.end() ? &*real : nullptr;
+}
+
+std::unique_ptr<TGameScreen> CreateInSituation(GameState state)
+{
+    const SceneFactory* real = FindRealScene(state);
+    const bool isReplaced =
+        std::ranges::count(gSituation.without, state) > 0 || std::ranges::count(gSituation.withWorkIn, state) > 0;
     std::unique_ptr<TGameScreen> scene = isReplaced ? std::make_unique<EmptyRoom>(state) : real->create();
     for (const FieldValue& field : gSituation.fields) {
         if (field.scene == state)
@@ -101,11 +107,18 @@ std::unique_ptr<TGameScreen> CreateInSituation(GameState state)
     return scene;
 }
 
+// Every scene of the game, each of which a situation may replace.
 template <int... kIndex>
 SceneTable GetFullTable(std::integer_sequence<int, kIndex...>)
 {
-    static constexpr SceneFactory kScenes[] = {
+    static constexpr SceneFactory kStates[] = {
         {GameState(kFirstScene + kIndex), [] { return CreateInSituation(GameState(kFirstScene + kIndex)); }}...};
+    static const std::vector<SceneFactory> kScenes = [] {
+        std::vector<SceneFactory> scenes;
+        std::ranges::copy_if(kStates, std::back_inserter(scenes),
+                             [](const SceneFactory& scene) { return FindRealScene(scene.state) != nullptr; });
+        return scenes;
+    }();
     return kScenes;
 }
 

@@ -43,7 +43,7 @@ struct Situation {
     // What the scenes start with in place of their own start values, also after a restart. Their objects are still
     // those of a first visit.
     std::vector<FieldValue> fields;
-    // Scenes that are replaced by the empty room although they exist, and replaced scenes that report work.
+    // Scenes that are replaced by an empty room, and replaced scenes that report work.
     std::vector<GameState> without;
     std::vector<GameState> withWorkIn;
     bool isTester = false; // until a restart

@@ -244,5 +244,20 @@ TEST(Screen_4_1, TheNoteIsOutOfReachOnceThePaintingsDoorIsOpen)
     }
 }
 
+// The painting's room opens its door itself once its code is solved; the note goes out of reach from then on, also in
+// a game loaded afresh, when the painting's room has not been entered yet.
+TEST(Screen_4_1, TheNoteGoesOutOfReachWhenThePaintingsRoomOpensItsDoor)
+{
+    ScenePlayer player(Screen_4_6, {.fields = {{Screen_4_6G1, "m_iCurState", 2}, kLeftEyeTaken},
+                                    .without = {Screen_4_7, Screen_4_5, Screen_4_3, Screen_4_2}});
+    ASSERT_TRUE(FlagOf(Screen_4_6, "m_bDoorOpened"));
+    player.Go("target_back", Screen_4_1);
+    player.Settle();
+    EXPECT_FALSE(Widget("Target_Zoom2").IsShown());
+    player.Restart();
+    ASSERT_EQ(GetCurrentState(), Screen_4_1);
+    EXPECT_FALSE(Widget("Target_Zoom2").IsShown());
+}
+
 } // namespace
 } // namespace Testing

@@ -1,5 +1,6 @@
 #include "game/play/HintManager.h"
 #include "game/play/InGameMenu.h"
+#include "game/play/Inventory.h"
 #include "game/play/Play.h"
 #include "tests/support/ScenePlayer.h"
 
@@ -29,9 +30,10 @@ TEST(Screen_4_4G2, TheFourthZodiacPieceOpensTheLockOnTheKeyAndTakingItLeadsBack)
 {
     ScenePlayer player(
         Screen_4_4G2, {.items = {kCancer, kScorpio, kCemini, kSacittarius, "inventory_glue"}, .without = {Screen_4_4}});
-    // The lock offers no skip and no rules.
+    // The lock offers no skip and no rules, and so the bar gives no way back either: only "Target_Back" leads out.
     EXPECT_FALSE(GetHintManager().IsSkipMode());
     EXPECT_EQ(GetInGameMenu().GetFinalAction(), "");
+    EXPECT_FALSE(GetInventory().CanGoBackNow());
     EXPECT_EQ(player.CursorOver("Target_Blocker"), CursorKind::Action);
     EXPECT_TRUE(Widget("puzzle3b_center_highlighted").IsShown());
     EXPECT_FALSE(player.CanClick("puzzle3b__key"));

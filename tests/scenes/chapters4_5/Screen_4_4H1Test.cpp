@@ -1,4 +1,5 @@
 #include "game/play/InGameMenu.h"
+#include "game/play/Inventory.h"
 #include "game/play/Play.h"
 #include "game/stage/AnimationRef.h"
 #include "tests/support/ScenePlayer.h"
@@ -99,6 +100,8 @@ TEST(Screen_4_4H1, SixThingsSetRightOpenTheBoxAndItsTwoRewardsLeadBack)
     EXPECT_TRUE(IsSet(5));
     EXPECT_TRUE(HasTask("task_loc4_table"));
     EXPECT_EQ(GetInGameMenu().GetFinalAction(), "");
+    // The bar offers its way back only while it shows the rules.
+    EXPECT_FALSE(GetInventory().CanGoBackNow());
     EXPECT_TRUE(player.HasWork(Screen_4_4H1));
     // Every visit greets the player, but the rules are gone once the box is open.
     player.Restart();
@@ -138,6 +141,10 @@ TEST(Screen_4_4H1, ThePlusIsRefusedSilentlyUntilTheBookIsSetRight)
     Set(player, kPlus);
     EXPECT_TRUE(IsSet(3));
     EXPECT_TRUE(IsPainted(player, "plus_set"));
+
+    // While the rules show, the bar leads back to the basement too.
+    EXPECT_TRUE(GetInventory().CanGoBackNow());
+    player.GoBack(Screen_4_4);
 }
 
 TEST(Screen_4_4H1, EitherRewardMayComeFirstAndTheSecondEndsTheTable)

@@ -21,8 +21,8 @@ using testing::HasSubstr;
 constexpr TAnimationRef kFlash{"screen\\Screen1_01\\light.xml"};
 constexpr std::string_view kPliers = "inventory_pliers1_11";
 
-// The tool box opens a close-up whose pliers finish it, the hood leads to the other scene, the road to a scene that
-// the game lacks, the roadside to a trailer, and the mirror gives the pliers in the objects-found window.
+// The tool box opens a close-up whose pliers finish it, the hood leads to the other scene, the roadside to a trailer,
+// and the mirror gives the pliers in the objects-found window.
 template <GameState kState, GameState kOther>
 class Yard final : public TScene {
 public:
@@ -34,8 +34,8 @@ public:
 private:
     void OnEnter() override
     {
-        for (const char* target : {"target_zoom_4", "zoom4_pliers", "target_hood", "target_screen_1_02", "target_noway",
-                                   "target_zoom_2", "target_zoom_3"})
+        for (const char* target :
+             {"target_zoom_4", "zoom4_pliers", "target_hood", "target_noway", "target_zoom_2", "target_zoom_3"})
             AddTargetObject(target, CursorKind::Hand);
         Restore();
         FadeIn();
@@ -55,14 +55,12 @@ private:
             return m_Tale.Start();
         if (Is(target, "target_zoom_3"))
             return GiveAndShowFound({kPliers, "Pliers"});
-        GoTo(Is(target, "target_hood") ? kOther : GameState::Screen_2_1);
+        if (Is(target, "target_hood"))
+            return GoTo(kOther);
     }
 
     bool MakeHint() override { return HasWorkIn(kOther) ? FreeHint("target_hood") : HintNothingToDo(); }
-    bool HasWork(VisitedScenes& visited) override
-    {
-        return m_iFollowUps == 0 || HasWorkIn(kOther, visited) || HasWorkIn(GameState::Screen_2_1, visited);
-    }
+    bool HasWork(VisitedScenes& visited) override { return m_iFollowUps == 0 || HasWorkIn(kOther, visited); }
 
     void ListSaved(TSavedState& saved) override
     {
@@ -263,16 +261,15 @@ TEST_F(SceneFrame, TheSearchForWorkEndsInACircleAndKnowsScenesNotEnteredSinceThe
     EXPECT_FALSE(ScenePlayer::HasWork(kFront));
 }
 
-TEST_F(SceneFrame, ASceneThatTheGameLacksHasNoProgressAndCannotBeEntered)
+// The game has every scene, so a read of one that it lacks is a fault, which is reported and reads as nothing.
+TEST(SceneFrameReads, ASceneThatTheGameLacksIsReportedAndHasNoProgress)
 {
+    TestPlayer player{{.scenes = kYards, .switches = "-screen101", .allowsMisses = true, .drawsEveryFrame = false}};
+    player.StartNewGame(Difficulty::Casual);
     SetProgressOf(Screen_2_1, 1);
     EXPECT_FALSE(HasChapter2Begun());
     EXPECT_FALSE(FlagOf(Screen_2_1, "m_bRagUsed"));
-
-    player.Click("target_screen_1_02");
-    player.Settle();
-    EXPECT_EQ(GetCurrentState(), kFront);
-    EXPECT_TRUE(player.CanClick("target_hood"));
+    EXPECT_THAT(player.Platform().GetSystem().debugText, testing::HasSubstr("Missing scene: STATE_SCREEN_2_1\n"));
 }
 
 TEST_F(SceneFrame, ATimedChangeOfSceneEmptiesTheCursor)
