@@ -311,6 +311,7 @@ TEST(Screen_4_2G1, TheSkipLeavesThePiecesWhereTheyStandAndFreesTheSign)
     player.Do("target_prompt");
     EXPECT_TRUE(player.Says("A-ha! It means that instead of skulls"));
     Move(player, "B1", "A1");
+    player.Do("puzzle2a_A2");
     player.SkipPuzzle();
     player.Settle();
     EXPECT_EQ(ProgressOf(Screen_4_2G1), 1);
@@ -318,11 +319,15 @@ TEST(Screen_4_2G1, TheSkipLeavesThePiecesWhereTheyStandAndFreesTheSign)
     EXPECT_EQ(GetInGameMenu().GetFinalAction(), "");
     EXPECT_EQ(CornerOf(Knight(1)), CellCorner("A1"));
     EXPECT_EQ(SavedCells().at("A1"), 11);
+    EXPECT_TRUE(IsSelected(Dragon(1))); // nothing of the board changes, its colours neither
 
+    // The counter no longer runs, but still tells what was left.
     player.Restart();
     EXPECT_FALSE(GetHintManager().IsSkipMode());
     EXPECT_EQ(GetInGameMenu().GetFinalAction(), "");
     EXPECT_EQ(CornerOf(Knight(1)), CellCorner("A1"));
+    EXPECT_FALSE(IsSelected(Dragon(1)));
+    EXPECT_EQ(Counter(), "6");
     EXPECT_EQ(player.CursorOver("puzzle2a_A2"), CursorKind::Arrow);
     EXPECT_TRUE(player.Hints("puzzle2a_z_sacittarius", kSpent));
     player.Do("puzzle2a_z_sacittarius");

@@ -121,6 +121,21 @@ void TakeOnePassage(Walker& player, GameState scene)
     player.Go(exit->widget, exit->to);
 }
 
+// Only a scene that no way leads to, such as one that the developer's start alone opens, may keep work for ever: no
+// other scene asks it.
+std::vector<std::string> ScenesWithWorkOnTheWay()
+{
+    std::vector<std::string> withWork;
+    for (const SceneFactory& scene : GetSceneTable()) {
+        const bool isOnTheWay = std::ranges::any_of(kPassages, [&](const Passage& passage) {
+            return passage.from == scene.state || passage.to == scene.state;
+        });
+        if (isOnTheWay && ScenePlayer::HasWork(scene.state))
+            withWork.push_back(GetStateName(scene.state));
+    }
+    return withWork;
+}
+
 } // namespace
 
 std::vector<std::string> DescribeGame(const Walker& player)
@@ -164,9 +179,11 @@ std::vector<std::string> Play(Way way, std::span<const Stop> route, GameState en
         PlayStop(player, stop, way);
     }
     EXPECT_EQ(GetCurrentState(), end);
-    // The ending empties the player's saved game, so that the next Play starts afresh.
+    // The ending empties the player's saved game, so that the next Play starts afresh. By then all has been done, so
+    // a scene on the way that still reports work reports what cannot be done.
     if (end == GameState::MainMenu) {
         EXPECT_EQ(Os::ReadFile(player.ProfilePath("Ann.xml")), "");
+        EXPECT_EQ(ScenesWithWorkOnTheWay(), std::vector<std::string>{});
     }
     return beforeTheLastStep;
 }
