@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
-TItemSocket::TItemSocket(std::initializer_list<std::string_view> things, hxAction onFull)
+TItemSocket::TItemSocket(std::initializer_list<Name> things, hxAction onFull)
     : m_OnFull(std::move(onFull))
 {
-    for (const std::string_view thing : things)
-        m_vSlots.push_back({std::string(thing)});
+    for (const Name thing : things)
+        m_vSlots.push_back({std::string(thing.text)});
 }
 
 bool TItemSocket::PlaceHeld()

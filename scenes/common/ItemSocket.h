@@ -16,8 +16,25 @@
 
 class TItemSocket {
 public:
+    // The name of one thing. Two bare names inside one pair of braces, {"a", "b"} with nothing after it, would read
+    // as the first and the end character of a single name and build garbage from two unrelated pointers; that form
+    // does not compile. List the names directly ({a, b}) or give the step after them ({{a, b}, step}).
+    struct Name {
+        constexpr Name(const char* name)
+            : text(name)
+        {
+        }
+        constexpr Name(std::string_view name)
+            : text(name)
+        {
+        }
+        Name(const char* first, const char* last) = delete;
+
+        std::string_view text;
+    };
+
     // `onFull` runs once, when the last thing is placed in play; reading a saved game never runs it.
-    TItemSocket(std::initializer_list<std::string_view> things, hxAction onFull = {});
+    TItemSocket(std::initializer_list<Name> things, hxAction onFull = {});
 
     // The inventory item on the cursor, if it is one of these and still missing, leaves the inventory and is placed.
     // Anything else changes nothing, and the cursor gives it back.

@@ -47,6 +47,29 @@ private:
     TItemSocket m_Socket{{kPliers, kRag}, [this] { ++m_iSteps; }};
 };
 
+// Two bare names in one pair of braces would build one name from the two pointers, and a null step after them would
+// be read as a name of its own; neither form may compile. The names listed directly still do, and so does the braced
+// list with a step after it (the altar below).
+template <class Socket>
+concept BuildsFromTwoBracedNames = requires
+{
+    Socket{{"inventory_eye_l", "inventory_eye_r"}};
+};
+template <class Socket>
+concept BuildsFromTwoBracedPointers = requires(const char* first, const char* second)
+{
+    Socket{{first, second}};
+};
+template <class Socket>
+concept BuildsFromBracedNamesAndANullStep = requires
+{
+    Socket{{"inventory_eye_l", "inventory_eye_r"}, nullptr};
+};
+static_assert(!BuildsFromTwoBracedNames<TItemSocket>);
+static_assert(!BuildsFromTwoBracedPointers<TItemSocket>);
+static_assert(!BuildsFromBracedNamesAndANullStep<TItemSocket>);
+static_assert(requires(std::string_view second) { TItemSocket{kPliers, second}; });
+
 constexpr SceneFactory kAltar[] = {{Screen_1_1, CreateScene<Altar>}};
 
 class ItemSocket : public testing::Test {
