@@ -1,6 +1,7 @@
 // The basement below the fireplace hall, the hub of the skull tower, the zodiac lock and the table. Behind the vent in
 // the wall lies a blade without a handle: the screwdriver opens the vent, and tape on the blade makes the knife. Once
 // the zodiac lock is open, the door on to the workshop opens too.
+#include "game/play/ZoomScreenFrame.h"
 #include "scenes/common/Scene.h"
 
 namespace {
@@ -30,6 +31,9 @@ public:
 private:
     void OnEnter() override
     {
+        // The big frame, loaded beside the small one, clips the room's layer 10, although no close-up of this room
+        // opens in it.
+        GetZoomFrame(ZoomFrameKind::Large).SetScrollLayer(10);
         AddTargets({
             {"Target_Zoom1", CursorKind::Zoom},
             {"Target_404H1", CursorKind::Zoom},

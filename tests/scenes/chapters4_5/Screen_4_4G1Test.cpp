@@ -231,7 +231,13 @@ TEST(Screen_4_4G1, DamagedSavedStacksGiveWayToTheStartOrTheFinishedTower)
         {{"m_Wire0CNT", "1000000"}, {"m_Wire00", "1"}},
         {{"m_Wire0CNT", "-4"}, {"m_Wire2CNT", "5"}, {"m_Wire20", "1"}, {"m_Wire24", "7"}},
         {{"m_Wire1CNT", "1"}, {"m_Wire10", "5"}},
-        {{"m_Wire2CNT", "5"}, {"m_Wire20", "2"}, {"m_Wire21", "1"}},
+        {{"m_Wire0CNT", "0"},
+         {"m_Wire2CNT", "5"},
+         {"m_Wire20", "2"},
+         {"m_Wire21", "1"},
+         {"m_Wire22", "3"},
+         {"m_Wire23", "4"},
+         {"m_Wire24", "5"}},
         {{"m_Wire2CNT", "3"}},
     };
     for (const bool solved : {false, true}) {
