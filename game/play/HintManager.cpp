@@ -185,8 +185,11 @@ void THintManager::ReadState(const TiXmlElement& parent)
     if (!element)
         return;
     Restore(m_Charge, Saved::ReadInt(*element, "m_fLastHintUse"));
-    m_bSkipMode = Saved::ReadBool(*element, "m_bSkipMode");
-    Restore(m_SkipWait, Saved::ReadInt(*element, "m_fSkipStartTime"));
-    m_strSkipAction = Saved::ReadName(*element, "m_CallBackName");
+    // Skip mode belongs to the mini-game that has just entered it, with its own action. A saved game may only go on
+    // with that wait: were it to turn skip mode on for a scene that did not, the skip button there would solve
+    // another scene's puzzle from afar.
+    if (m_bSkipMode && Saved::ReadBool(*element, "m_bSkipMode")
+        && Saved::ReadName(*element, "m_CallBackName") == m_strSkipAction)
+        Restore(m_SkipWait, Saved::ReadInt(*element, "m_fSkipStartTime"));
     m_iCoinsCount = Saved::ReadInt(*element, "m_iCoinsCount");
 }

@@ -7,6 +7,8 @@
 #include "tests/support/ScenePlayer.h"
 #include "tests/support/TempFolder.h"
 
+#include <tinyxml.h>
+
 #include <filesystem>
 #include <map>
 #include <queue>
@@ -371,6 +373,29 @@ TEST(Screen_4_2G1, TheTransitionsAllowASolutionInSevenMovesAndNoFewer)
         }
     }
     EXPECT_EQ(shortest, 7);
+}
+
+// A game saved in the room below with the board's skip mode on, as no way of playing should leave it, must not offer
+// the board's skip there: it would solve the board from another room.
+TEST(Screen_4_2G1, ASkipSavedWithTheRoomBelowDoesNotSolveTheBoardFromThere)
+{
+    ScenePlayer player(Screen_4_2);
+    player.Quit();
+    const std::string path = player.ProfilePath("Ann.xml");
+    TiXmlDocument game;
+    ASSERT_TRUE(game.LoadFile(path.c_str()));
+    TiXmlElement* hints = game.RootElement()->FirstChildElement("HintManager");
+    ASSERT_TRUE(hints);
+    hints->SetAttribute("m_bSkipMode", 1);
+    hints->SetAttribute("m_CallBackName", "S402G1_SKIP");
+    hints->SetAttribute("m_fSkipStartTime", 1000);
+    game.SaveFile(path.c_str());
+
+    player.StartSavedGame();
+    EXPECT_FALSE(GetHintManager().IsSkipMode());
+    player.Click("GAMEMENU_hint_skip");
+    player.Settle();
+    EXPECT_EQ(ProgressOf(Screen_4_2G1), 0);
 }
 
 } // namespace
