@@ -1,5 +1,6 @@
 // A passage in the dark between the crossing and the room of the scales. Nothing waits here.
 #include "scenes/common/Passage.h"
+#include "scenes/common/UnmadeCloseUps.h"
 
 namespace {
 
@@ -13,21 +14,12 @@ public:
                     .loops = {TAnimationRef("screen\\Screen4_12\\light.xml")},
                     .askedForWork = {Screen_4_13}})
     {
-        // Two close-ups were planned here and none was made; their close actions are still answered.
-        for (const std::string_view action : {"S412_ZOOM1_CLOSE", "S412_ZOOM2_CLOSE"})
-            m_Actions.Add(action, [] {});
     }
 
 private:
-    void ListSaved(TSavedState& saved) override
-    {
-        saved.Field("m_bZoom1", m_bZoom1);
-        saved.Field("m_bZoom2", m_bZoom2);
-    }
+    void ListSaved(TSavedState& saved) override { m_CloseUps.ListSaved(saved); }
 
-    // Saved games carry them, always false.
-    bool m_bZoom1 = false;
-    bool m_bZoom2 = false;
+    TUnmadeCloseUps m_CloseUps{"S412"};
 };
 
 } // namespace

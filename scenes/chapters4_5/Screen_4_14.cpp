@@ -1,5 +1,6 @@
 // A passage off the fireplace hall, whose one concern is the picture board beyond it.
 #include "scenes/common/Passage.h"
+#include "scenes/common/UnmadeCloseUps.h"
 
 namespace {
 
@@ -16,21 +17,12 @@ public:
                     .loops = {TAnimationRef("screen\\Screen4_12\\light.xml")},
                     .askedForWork = {Screen_4_14H1}})
     {
-        // The passage has no close-up; the actions stay registered, because the layouts may send them.
-        m_Actions.Add("S414_ZOOM1_CLOSE", [] {});
-        m_Actions.Add("S414_ZOOM2_CLOSE", [] {});
     }
 
 private:
-    // Saved games keep the flags of two close-ups that the passage never had.
-    void ListSaved(TSavedState& saved) override
-    {
-        saved.Field("m_bZoom1", m_bZoom1);
-        saved.Field("m_bZoom2", m_bZoom2);
-    }
+    void ListSaved(TSavedState& saved) override { m_CloseUps.ListSaved(saved); }
 
-    bool m_bZoom1 = false;
-    bool m_bZoom2 = false;
+    TUnmadeCloseUps m_CloseUps{"S414"};
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 // The cave beyond the graveyard door, where chapter 5 begins. A stone door bars the way on; a heap of oddments holds
 // the symbol that its lock wants. The room has nothing of its own to take.
 #include "scenes/common/Scene.h"
+#include "scenes/common/UnmadeCloseUps.h"
 
 namespace {
 
@@ -16,9 +17,6 @@ public:
                   .layout = "screen\\Screen5_1\\layout.xml",
                   .extraLayouts = {"screen\\Screen5_1\\zoom_1\\layout.xml", "screen\\Screen5_1\\zoom_2\\layout.xml"}})
     {
-        // The two close-ups are never opened, so closing them has nothing to do.
-        m_Actions.Add("S51_ZOOM1_CLOSE", [] {});
-        m_Actions.Add("S51_ZOOM2_CLOSE", [] {});
     }
 
 private:
@@ -83,15 +81,10 @@ private:
         return HasWorkIn(Screen_5_1H1, visited) || HasWorkIn(Screen_5_1G1, visited) || (IsDoorOpen() && HasWorkIn(Screen_5_4, visited)) || HasWorkIn(Screen_3_4, visited);
     }
 
-    // Saved games hold both close-up flags, which nothing sets.
-    void ListSaved(TSavedState& saved) override
-    {
-        saved.Field("m_bZoom1", m_bZoom1);
-        saved.Field("m_bZoom2", m_bZoom2);
-    }
+    void ListSaved(TSavedState& saved) override { m_CloseUps.ListSaved(saved); }
 
-    bool m_bZoom1 = false;
-    bool m_bZoom2 = false;
+    // Its layouts hold them, and they are empty.
+    TUnmadeCloseUps m_CloseUps{"S51"};
 };
 
 } // namespace
